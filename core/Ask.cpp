@@ -1,8 +1,11 @@
 #include "core/Ask.h"
 
+#include "core/Settings.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 Answerer answerer;
@@ -35,6 +38,15 @@ AskAnswer Ask(const QString& text, const QString& caption, AskButtons buttons, A
     case AskButtons::RetryCancel:
         box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
         break;
+    }
+    // Qt's own button texts are English; the Russian interface names them itself.
+    if (RusInterface != 0) {
+        const std::pair<QMessageBox::StandardButton, const char*> russian[] = {
+            {QMessageBox::Yes, "Да"}, {QMessageBox::No, "Нет"}, {QMessageBox::Cancel, "Отмена"},
+            {QMessageBox::Retry, "Повтор"}};
+        for (const auto& [which, text] : russian)
+            if (QAbstractButton* b = box.button(which))
+                b->setText(QString::fromUtf8(text));
     }
     switch (box.exec()) {
     case QMessageBox::Yes: return AskAnswer::Yes;
