@@ -1,0 +1,123 @@
+#pragma once
+// Helpers for testing games: effects that rules tests record, card names, and real mouse
+// clicks on a game window's card windows found by their callback place.
+
+#include "table/CardWindow.h"
+#include "table/GameEffects.h"
+#include "table/GameWindow.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game_test {
+
+// Everything a rules object asked of the window, in order.
+struct RecordingEffects : GameEffects {
+    std::vector<std::string> sounds;
+    int backUps = 0;
+    std::vector<CardSpot> sends;
+    std::vector<TableAction> actions;
+    std::vector<QString> asked;
+    AskAnswer answer = AskAnswer::No;
+    std::function<void()> onBackUp; // e.g. copy the rules to check what the snapshot holds
+
+    void playSound(const char* name) override { sounds.emplace_back(name); }
+    void saveBackUp() override
+    {
+        ++backUps;
+        if (onBackUp)
+            onBackUp();
+    }
+    void sendToFoundation(CardSpot spot) override { sends.push_back(spot); }
+    void runActions(const std::vector<TableAction>& a) override
+    {
+        actions.insert(actions.end(), a.begin(), a.end());
+    }
+    AskAnswer ask(const QString& text, const QString&, AskButtons, AskIcon) override
+    {
+        asked.push_back(text);
+        return answer;
+    }
+    void clear() { *this = RecordingEffects(); }
+};
+
+// "AC", "TD", "KS" ... into a card id (rank A 2-9 T J Q K, suit C D H S).
+inline int CardFromText(std::string_view text)
+{
+    static constexpr std::string_view ranks = "A23456789TJQK";
+    static constexpr std::string_view suits = "CDHS";
+    const auto r = ranks.find(text.at(0));
+    const auto s = suits.find(text.at(1));
+    if (r == std::string_view::npos || s == std::string_view::npos || text.size() != 2)
+        throw std::invalid_argument(std::string(text));
+    return int(s * 13 + r);
+}
+
+// Card ids from a space-separated list: "AC 2D KS".
+inline std::vector<int> CardsFromText(std::string_view text)
+{
+    std::vector<int> cards;
+    std::istringstream in{std::string(text)};
+    std::string word;
+    while (in >> word)
+        cards.push_back(CardFromText(word));
+    return cards;
+}
+
+// The card window a click at this callback place reaches; a test failure when there is none.
+inline TCardWindow* Card(const TGameWindow& game, int pile, int posCode)
+{
+    TCardWindow* card = game.cardAt({pile, posCode});
+    if (!card)
+        ADD_FAILURE() << "no card window for pile " << pile << " pos " << posCode << "\n"
+                      << game.dump();
+    return card;
+}
+
+// A real left click (press and release) on the card window.
+inline void Click(TGameWindow& game, int pile, int posCode)
+{
+    QPointer<TCardWindow> card = Card(game, pile, posCode);
+    if (!card)
+        return;
+    QTest::mousePress(card, Qt::LeftButton);
+    if (card) // the click may have taken the window away
+        QTest::mouseRelease(card, Qt::LeftButton);
+}
+
+// A real double click: press, release, then the double-click event Qt makes of the second
+// press, and its release.
+inline void DoubleClick(TGameWindow& game, int pile, int posCode)
+{
+    QPointer<TCardWindow> card = Card(game, pile, posCode);
+    if (!card)
+        return;
+    QTest::mousePress(card, Qt::LeftButton);
+    if (card)
+        QTest::mouseRelease(card, Qt::LeftButton);
+    if (card)
+        QTest::mouseDClick(card, Qt::LeftButton);
+    if (card)
+        QTest::mouseRelease(card, Qt::LeftButton);
+}
+
+// Lets queued work run (AutoPlay passes, repaints) until the game asks for nothing more.
+inline void Settle(TGameWindow& game, int maxRounds = 500)
+{
+    QPointer<TGameWindow> alive(&game);
+    for (int i = 0; i < maxRounds; ++i) {
+        QCoreApplication::processEvents();
+        if (!alive || !alive->autoPlayPending())
+            return;
+    }
+    ADD_FAILURE() << "the game never settled";
+}
+
+} // namespace game_test
