@@ -88,10 +88,7 @@ int main(int argc, char** argv)
         };
         for (int id = first; id <= last; ++id) {
             const QPoint at = place(id - first, (id - first) / columns);
-            if (scale == 1)
-                DrawCard(p, at.x(), at.y(), id, true, false);
-            else
-                p.drawPixmap(QRect(at, QSize(CardWidth, CardHeight)), BuiltInPicture(id, dpr));
+            p.drawPixmap(QRect(at, QSize(CardWidth, CardHeight)), BuiltInPicture(id, dpr));
         }
         if (!deck.isEmpty() && !range)
             for (int id = 0; id < 52; ++id) {
