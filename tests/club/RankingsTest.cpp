@@ -9,6 +9,9 @@
 #include <memory>
 #include <vector>
 
+// Readable failures.
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace {
 
 ResultEntry At(int score, int year, int month, int day, int hour = 12, int minute = 0,
