@@ -82,7 +82,7 @@ inline TCardWindow* Card(const TGameWindow& game, int pile, int posCode)
 }
 
 // A real left click (press and release) on the card window.
-inline void Click(TGameWindow& game, int pile, int posCode)
+inline void ClickCard(TGameWindow& game, int pile, int posCode)
 {
     QPointer<TCardWindow> card = Card(game, pile, posCode);
     if (!card)
@@ -94,7 +94,7 @@ inline void Click(TGameWindow& game, int pile, int posCode)
 
 // A real double click: press, release, then the double-click event Qt makes of the second
 // press, and its release.
-inline void DoubleClick(TGameWindow& game, int pile, int posCode)
+inline void DoubleClickCard(TGameWindow& game, int pile, int posCode)
 {
     QPointer<TCardWindow> card = Card(game, pile, posCode);
     if (!card)

@@ -1,0 +1,254 @@
+// The Klondike window played with real mouse clicks on its card windows (offscreen).
+
+#include "games/klondike/TKlondike.h"
+
+#include "club/Club.h"
+#include "core/Settings.h"
+#include "table/CardId.h"
+#include "table/SolStatic.h"
+#include "tests/table/GameWindowTestKit.h"
+#include "TestSupport.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace game_test;
+
+namespace {
+
+constexpr int Stock = KlondikeRules::StockPile;
+constexpr int Waste = KlondikeRules::WastePile;
+constexpr int Tableau = KlondikeRules::TableauPile;
+
+class KlondikeWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UnloadClub();
+        AppendPlayer("Tester", "pw");
+        SetCurrentPlayer(0);
+        TourScores = {};
+        GameKind = GameKlondike;
+        FrameCount = 4; // slides of a few frames, no pause between them
+        FrameDelay = 0;
+        client_.resize(640, 480);
+        client_.show();
+    }
+    void TearDown() override
+    {
+        delete CurrentGame;
+        UnloadClub();
+    }
+
+    TKlondike* launch(const std::vector<int>& deck)
+    {
+        PresetNextDeck(deck);
+        return new TKlondike(&client_);
+    }
+    const GameStatistics& stats() const { return CurrentPlayer()->gameStats[GameKlondike]; }
+    int winSounds() const
+    {
+        int n = 0;
+        for (const QString& s : testing_support::Sounds())
+            n += s.startsWith("win");
+        return n;
+    }
+
+    QWidget client_;
+};
+
+// Column c, row r comes from deck[51 - (c(c+1)/2 + r)]; the stock is deck[0..23], and each
+// click on it puts deck[k+2], deck[k+1], deck[k] on the waste (deck[k] on top).
+std::vector<int> WinnableDeck()
+{
+    std::vector<int> deck(52, -1);
+    const char* columns[7] = {
+        "KS", "KD QD", "QS JS TS", "9S 8S 7S 6S", "5S 4S 3S 2S AS",
+        "KH QH JH TH 9H 8H", "7H 6H 5H 4H 3H 2H AH",
+    };
+    for (int c = 0; c < 7; ++c) {
+        const std::vector<int> cards = CardsFromText(columns[c]);
+        for (int r = 0; r <= c; ++r)
+            deck[51 - (c * (c + 1) / 2 + r)] = cards[r];
+    }
+    // Clubs, then diamonds up to the Jack, in the order the waste gives them up.
+    const std::vector<int> stock =
+        CardsFromText("AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC AD 2D 3D 4D 5D 6D 7D 8D 9D TD JD");
+    for (int g = 0; g < 8; ++g)
+        for (int k = 0; k < 3; ++k)
+            deck[21 - 3 * g + k] = stock[3 * g + k];
+    return deck;
+}
+
+// Plays a column to the foundations from its last card up, turning each hidden card up first.
+void PlayColumnUp(TKlondike& game, int column)
+{
+    while (!game.rules().table().columns[column].empty()) {
+        const int slot = KlondikeRules::lastSlot(game.rules().table(), column);
+        if (!game.rules().table().columns[column].back().faceUp)
+            ClickCard(game, Tableau, slot);
+        const int before = game.score();
+        DoubleClickCard(game, Tableau, slot);
+        ASSERT_EQ(game.score(), before + 1) << game.dump();
+    }
+}
+
+} // namespace
+
+TEST_F(KlondikeWindow, AWholeGameWonWithRealClicks)
+{
+    AutoPlay = false;
+    TKlondike* game = launch(WinnableDeck());
+    EXPECT_EQ(CurrentGame, game);
+    EXPECT_EQ(stats().gamesPlayed, 1.0f) << "counted at the deal";
+    EXPECT_FALSE(BackUpHook) << "nothing to take back after the deal";
+
+    for (int g = 0; g < 8; ++g) {
+        ClickCard(*game, Stock, KlondikeRules::StockCode);
+        for (int k = 0; k < 3; ++k) {
+            testing_support::Sounds().clear();
+            const int before = game->score();
+            DoubleClickCard(*game, Waste, KlondikeRules::WasteCode);
+            ASSERT_EQ(game->score(), before + 1) << game->dump();
+            EXPECT_EQ(testing_support::Sounds(), QStringList({"select.wav", "oneplus.wav"}));
+        }
+    }
+    EXPECT_NE(game->cardAt({Stock, KlondikeRules::RedealCode}), nullptr) << game->dump();
+    EXPECT_TRUE(bool(BackUpHook));
+
+    for (int column : {4, 3, 2, 0, 6, 5, 1})
+        PlayColumnUp(*game, column);
+    ASSERT_EQ(game->score(), 52);
+    for (int f = 0; f < 4; ++f)
+        EXPECT_EQ(CardRank(game->cardAt({KlondikeRules::FoundationPile, f})->pictureId), 12);
+
+    testing_support::Clock().advance(61000);
+    game->Tick();
+    EXPECT_TRUE(game->gameOver());
+    EXPECT_EQ(game->seconds(), 61);
+    EXPECT_EQ(game->scoreLabel()->text(), "Score:   52");
+    EXPECT_EQ(game->timeLabel()->text(), "Time :   61");
+    EXPECT_EQ(TourScores[GameKlondike], 52);
+    EXPECT_FALSE(BackUpHook) << "a won game cannot be taken back";
+    EXPECT_EQ(stats().gamesPlayed, 1.0f);
+    EXPECT_EQ(stats().gamesWon, 1.0f);
+    EXPECT_EQ(stats().results[0].score, 52);
+
+    // The clock stands still and the fanfare is not repeated.
+    testing_support::Clock().advance(5000);
+    game->Tick();
+    Settle(*game);
+    EXPECT_EQ(game->seconds(), 61);
+    EXPECT_EQ(game->timeLabel()->text(), "Time :   61");
+    EXPECT_EQ(winSounds(), 1);
+}
+
+TEST_F(KlondikeWindow, ALaunchInTheMiddleKeepsTheAbandonedScore)
+{
+    AutoPlay = false;
+    TKlondike* game = launch(WinnableDeck());
+    ClickCard(*game, Stock, KlondikeRules::StockCode);
+    DoubleClickCard(*game, Waste, KlondikeRules::WasteCode);
+    testing_support::Clock().advance(500);
+    game->Tick();
+    EXPECT_EQ(stats().results[0].score, 1);
+    // A second card goes up after the last tick; the game is replaced before the next one.
+    DoubleClickCard(*game, Waste, KlondikeRules::WasteCode);
+    ASSERT_EQ(game->score(), 2);
+
+    GameKind = GameKlondike;
+    delete CurrentGame;
+    EXPECT_EQ(CurrentGame, nullptr);
+    EXPECT_EQ(TourScores[GameKlondike], 2);
+    EXPECT_EQ(stats().results[0].score, 2) << "the last moves reach the statistics";
+
+    TKlondike* next = launch(WinnableDeck());
+    EXPECT_EQ(CurrentGame, next);
+    EXPECT_EQ(stats().gamesPlayed, 2.0f);
+    EXPECT_EQ(stats().results[0].score, 2);
+    EXPECT_EQ(stats().results[1].score, 0);
+    EXPECT_EQ(TourScores[GameKlondike], 2) << "until the new game's first tick";
+}
+
+TEST_F(KlondikeWindow, OneBackUpTakesBackAMoveAndTheAutoPlayThatFollowed)
+{
+    AutoPlay = true;
+    TKlondike* game = launch(WinnableDeck());
+    Settle(*game); // AutoPlay sends up the dealt Aces of hearts and spades
+    AutoPlay = false;
+    KlondikeTable position;
+    position.columns[0] = {{CardFromText("AS"), false}, {CardFromText("AD"), false},
+                           {CardFromText("5S"), true}};
+    position.columns[1] = {{CardFromText("6H"), true}};
+    position.stockTop = CardFromText("9C");
+    game->layPosition(KlondikeRules(position));
+    EXPECT_FALSE(BackUpHook);
+    AutoPlay = true;
+
+    ClickCard(*game, Tableau, 2);
+    ClickCard(*game, Tableau, KlondikeColumnRows);
+    Settle(*game);
+    EXPECT_EQ(game->score(), 2) << game->dump();
+    EXPECT_TRUE(game->rules().table().columns[0].empty());
+
+    ASSERT_TRUE(bool(BackUpHook));
+    BackUpHook();
+    EXPECT_EQ(game->rules().table(), position) << game->dump();
+    EXPECT_EQ(game->score(), 0);
+    EXPECT_FALSE(BackUpHook) << "one step only";
+    // The windows follow the restored position: the 5S is back on its hidden cards.
+    EXPECT_EQ(game->cardAt({Tableau, 2})->pictureId, CardFromText("5S"));
+    EXPECT_FALSE(game->cardAt({Tableau, 1})->faceUp);
+}
+
+TEST_F(KlondikeWindow, StockCycleAndRedealThroughTheWindows)
+{
+    AutoPlay = false;
+    TKlondike* game = launch(WinnableDeck());
+    for (int i = 0; i < 8; ++i)
+        ClickCard(*game, Stock, KlondikeRules::StockCode);
+    EXPECT_EQ(game->cardAt({Stock, KlondikeRules::StockCode}), nullptr);
+    const TCardWindow* mark = Card(*game, Stock, KlondikeRules::RedealCode);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->pictureId, RedealMark);
+    EXPECT_EQ(std::pair(mark->x, mark->y), std::pair(10, 10));
+    // Four cards lie fanned at the waste: the edge at 98, two under the top, the top at 128.
+    const TCardWindow* top = Card(*game, Waste, KlondikeRules::WasteCode);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->x, 128);
+    EXPECT_EQ(top->pictureId, WinnableDeck()[0]);
+
+    ClickCard(*game, Stock, KlondikeRules::RedealCode);
+    EXPECT_EQ(game->cardAt({Stock, KlondikeRules::RedealCode}), nullptr);
+    const TCardWindow* stockTop = Card(*game, Stock, KlondikeRules::StockCode);
+    ASSERT_NE(stockTop, nullptr);
+    EXPECT_FALSE(stockTop->faceUp);
+    EXPECT_EQ(stockTop->pictureId, WinnableDeck()[23]);
+    EXPECT_NE(game->cardAt({Waste, KlondikeRules::WastePlaceholderCode}), nullptr);
+
+    // One BackUp brings the exhausted stock and the full waste back.
+    ASSERT_TRUE(bool(BackUpHook));
+    BackUpHook();
+    EXPECT_NE(game->cardAt({Stock, KlondikeRules::RedealCode}), nullptr);
+    EXPECT_EQ(game->rules().table().waste.size(), 24u);
+}
+
+TEST_F(KlondikeWindow, AutoPlayTurnsUpAndSendsUpSureCardsOnly)
+{
+    AutoPlay = true;
+    TKlondike* game = launch(WinnableDeck());
+    Settle(*game);
+    // Dealt face up: AS (column 4) and AH (column 6); behind them the Twos follow, then every
+    // card of those two columns goes up as its turn comes, while clubs and diamonds stay
+    // below: with two empty foundations only Aces and Twos are sure.
+    const KlondikeTable& t = game->rules().table();
+    EXPECT_EQ(t.foundations.top[0], CardFromText("2S")) << game->dump();
+    EXPECT_EQ(t.foundations.top[1], CardFromText("2H"));
+    EXPECT_EQ(t.foundations.top[2], NoCard);
+    EXPECT_TRUE(t.columns[4].back().faceUp && t.columns[6].back().faceUp)
+        << "uncovered cards were turned up without a click";
+    EXPECT_EQ(game->score(), 4);
+    EXPECT_FALSE(BackUpHook) << "automatic moves take no BackUp";
+    EXPECT_FALSE(game->autoPlayPending()) << "a pass that finds nothing asks for no other";
+}
