@@ -1,0 +1,189 @@
+#include "club/Club.h"
+#include "ClubTestBytes.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <set>
+
+using namespace club_bytes;
+
+namespace {
+
+class ClubFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { UnloadClub(); }
+    void TearDown() override { UnloadClub(); }
+};
+
+// Three members; Bob has some Klondike results, so a mix-up of records or blocks shows.
+QByteArray threePlainRecords()
+{
+    QByteArray bob = plainRecord("Bob", "pw");
+    putF32(bob, 14075 + 2 * 7022, 5.0f);       // gameStats[2].gamesPlayed
+    putF32(bob, 14075 + 2 * 7022 + 8, 21.5f);  // gameStats[2].averageScore
+    putI16(bob, 14075 + 2 * 7022 + 20, 5);     // gameStats[2].nextSlot
+    putI16(bob, 14075 + 2 * 7022 + 22 + 4 * 14, 44);
+    return plainRecord("Ann") + bob + plainRecord("\xC1\xEE\xF0\xE8\xF1", "x");
+}
+
+} // namespace
+
+TEST_F(ClubFileTest, PairsDecodeWhateverTheMaskingBytes)
+{
+    struct Case { const char* what; std::function<uint8_t(int)> r; };
+    const Case cases[] = {
+        {"all r zero", [](int) { return uint8_t(0); }},
+        {"varying r", [](int i) { return uint8_t(i * 131 + 7); }},
+        {"all r 255", [](int) { return uint8_t(255); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UnloadClub();
+        const QByteArray plain = threePlainRecords();
+        // A trailing partial record is no player.
+        ASSERT_TRUE(writeBytes("ClubList.BIN", pairs(plain, c.r) + QByteArray(100, 'x')));
+        ASSERT_TRUE(LoadClub());
+        ASSERT_EQ(ClubCount(), 3);
+        EXPECT_EQ(PlayerName(ClubRecord(0)), "Ann");
+        EXPECT_EQ(PlayerName(ClubRecord(1)), "Bob");
+        EXPECT_EQ(PlayerName(ClubRecord(2)), QString::fromUtf8("Борис"));
+        EXPECT_TRUE(PasswordMatches(ClubRecord(1), "pw"));
+        const GameStatistics& klondike = ClubRecord(1).gameStats[2];
+        EXPECT_EQ(klondike.gamesPlayed, 5.0f);
+        EXPECT_EQ(klondike.averageScore, 21.5f);
+        EXPECT_EQ(klondike.nextSlot, 5);
+        EXPECT_EQ(klondike.results[4].score, 44);
+        EXPECT_EQ(ClubRecord(0).gameStats[2].gamesPlayed, 0.0f);
+    }
+}
+
+TEST_F(ClubFileTest, SaveDropsTheTailAndKeepsEveryByte)
+{
+    const QByteArray plain = threePlainRecords();
+    ASSERT_TRUE(writeBytes("ClubList.BIN", pairsWithZeroR(plain) + QByteArray(100, 'x')));
+    ASSERT_TRUE(LoadClub());
+    ASSERT_TRUE(SaveClub());
+    const QByteArray file = readBytes("ClubList.BIN");
+    ASSERT_EQ(file.size(), 3 * 168590);
+    EXPECT_EQ(unpair(file), plain);
+    // The masking bytes are fresh, not a copy of the file's zeros or a constant.
+    std::set<uint8_t> masks;
+    for (int i = 0; i < 4000; i += 2)
+        masks.insert(uint8_t(file[i]));
+    EXPECT_GT(masks.size(), 200u);
+}
+
+TEST_F(ClubFileTest, MissingFileStartsAnEmptyClubAfterOneRetry)
+{
+    ASSERT_TRUE(LoadClub());
+    EXPECT_TRUE(ClubLoaded());
+    EXPECT_EQ(ClubCount(), 0);
+    EXPECT_EQ(testing_support::Clock().tick, 1500u);
+    EXPECT_FALSE(QFile::exists("ClubList.BIN"));
+
+    // Loading again does nothing at all.
+    AppendPlayer("Zed", "");
+    ASSERT_TRUE(LoadClub());
+    EXPECT_EQ(ClubCount(), 1);
+    EXPECT_EQ(testing_support::Clock().tick, 1500u);
+
+    ASSERT_TRUE(SaveClub());
+    EXPECT_EQ(unpair(readBytes("ClubList.BIN")), plainRecord("Zed"));
+}
+
+TEST_F(ClubFileTest, AnUnreadableClubIsNeverReplaced)
+{
+    // Running as any user, a directory or a link that points at itself is a club file that
+    // exists but cannot be read.
+    struct Case { const char* what; std::function<void()> make; };
+    const Case cases[] = {
+        {"directory", [] { QDir().mkdir("ClubList.BIN"); }},
+        {"link loop", [] { QFile::link("ClubList.BIN", "ClubList.BIN"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UnloadClub();
+        QFile::remove("ClubList.BIN");
+        QDir().rmdir("ClubList.BIN");
+        c.make();
+        const quint32 before = testing_support::Clock().tick;
+        EXPECT_FALSE(LoadClub());
+        EXPECT_EQ(LastClubError(), ClubError::Unreadable);
+        EXPECT_FALSE(ClubErrorText(ClubError::Unreadable).isEmpty());
+        EXPECT_FALSE(ClubLoaded());
+        EXPECT_EQ(testing_support::Clock().tick - before, 1500u); // one retry, no more
+        EXPECT_FALSE(SaveClub());
+        EXPECT_EQ(LastClubError(), ClubError::NotLoaded);
+
+        // Even a player who got in anyway does not make the save overwrite it.
+        SetCurrentPlayer(-1);
+        AppendPlayer("Max", "");
+        SetCurrentPlayer(0);
+        EXPECT_FALSE(SaveClub());
+        EXPECT_EQ(LastClubError(), ClubError::Unreadable);
+        const QFileInfo info("ClubList.BIN");
+        EXPECT_TRUE(info.isDir() || info.isSymLink());
+    }
+}
+
+TEST_F(ClubFileTest, DamagedFieldsAreMadeSafeAndTheRestKept)
+{
+    QByteArray plain = plainRecord(QByteArray(20, 'N'), QByteArray(11, 'p'));
+    const int tour = 31, golf = 14075 + 1 * 7022, corners = 14075 + 4 * 7022;
+    putF32(plain, tour, std::numeric_limits<float>::quiet_NaN()); // tourStats.gamesPlayed
+    putF32(plain, golf, 2.0f);                                     // gameStats[1]
+    putF32(plain, golf + 4, 1e30f);                                // more wins than games
+    putF32(plain, golf + 8, std::numeric_limits<float>::infinity());
+    putI16(plain, golf + 20, 1);
+    putI16(plain, golf + 22, 33);
+    putF32(plain, corners, 3.0f);                                  // gameStats[4]
+    putI16(plain, corners + 20, 700);                              // ring index far outside
+    putI16(plain, corners + 22 + 13 * 14, 12);                     // stray data stays
+    ASSERT_TRUE(writeBytes("ClubList.BIN", pairsWithZeroR(plain)));
+
+    ASSERT_TRUE(LoadClub());
+    ASSERT_EQ(ClubCount(), 1);
+    PlayerRecord& r = ClubRecord(0);
+    EXPECT_EQ(PlayerName(r), QString(20, 'N'));
+    EXPECT_TRUE(PasswordMatches(r, QByteArray(11, 'p')));
+    EXPECT_EQ(FindPlayer(QByteArray(20, 'N')), 0);
+    EXPECT_EQ(r.tourStats.gamesPlayed, 0.0f);
+    EXPECT_EQ(r.gameStats[1].gamesWon, 2.0f);
+    EXPECT_EQ(r.gameStats[1].averageScore, 0.0f);
+    EXPECT_EQ(r.gameStats[4].nextSlot, 0);
+    EXPECT_EQ(ValidResultCount(r.tourStats), 0);
+
+    // What was clamped is saved clamped; every other byte comes back as it was.
+    ASSERT_TRUE(SaveClub());
+    QByteArray expected = plain;
+    putF32(expected, tour, 0.0f);
+    putF32(expected, golf + 4, 2.0f);
+    putF32(expected, golf + 8, 0.0f);
+    putI16(expected, corners + 20, 0);
+    EXPECT_EQ(unpair(readBytes("ClubList.BIN")), expected);
+
+    // And later operations stay inside the record.
+    UpdateLastResult(r.gameStats[4], MakeResultEntry(20, LocalNow()));
+    EXPECT_EQ(r.gameStats[4].results[499].score, 20);
+    AddResult(r.gameStats[4], MakeResultEntry(30, LocalNow()));
+    EXPECT_EQ(r.gameStats[4].results[0].score, 30);
+    EXPECT_EQ(r.gameStats[4].results[13].score, 12);
+}
+
+TEST_F(ClubFileTest, TheStampIsTheFileThatWasWritten)
+{
+    AppendPlayer("Ann", "");
+    ASSERT_TRUE(SaveClub());
+    const ClubFileStamp stamp = ClubStamp();
+    ASSERT_TRUE(stamp.valid);
+    EXPECT_EQ(stamp.size, 168590);
+    std::vector<PlayerRecord> records;
+    ClubFileStamp now;
+    EXPECT_EQ(ReadClubFile("ClubList.BIN", records, now, &stamp), ClubFileStatus::Unchanged);
+    EXPECT_TRUE(records.empty());
+    // And the save left no temporary file behind.
+    EXPECT_EQ(QDir(".").entryList(QDir::Files | QDir::Hidden), QStringList{"ClubList.BIN"});
+}

@@ -1,0 +1,220 @@
+// Real processes sharing one club file: two copies saving in turn, a copy killed while it saves,
+// and a copy whose disk fills up in the middle of a save.
+
+#include "club/Club.h"
+#include "ClubTestBytes.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+// One copy of the program, driven line by line (see ClubWorker.cxx).
+class Worker {
+public:
+    Worker()
+    {
+        process_.setWorkingDirectory(testing_support::WorkDir());
+        process_.setProgram(QStringLiteral(CLUB_FILE_WORKER));
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start();
+        EXPECT_TRUE(process_.waitForStarted(30000));
+    }
+    ~Worker()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(30000);
+        }
+    }
+
+    void post(const QByteArray& line) { process_.write(line + "\n"); }
+    std::string send(const QByteArray& line)
+    {
+        post(line);
+        return readLine();
+    }
+    std::string readLine()
+    {
+        while (!process_.canReadLine())
+            if (!process_.waitForReadyRead(60000))
+                return "no answer";
+        return process_.readLine().trimmed().toStdString();
+    }
+    // Kills the process at once and returns every line it had written.
+    QStringList kill()
+    {
+        process_.kill();
+        process_.waitForFinished(30000);
+        return QString::fromLatin1(process_.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    QProcess& process() { return process_; }
+
+private:
+    QProcess process_;
+};
+
+std::vector<PlayerRecord> fileRecords()
+{
+    std::vector<PlayerRecord> records;
+    ClubFileStamp stamp;
+    EXPECT_EQ(ReadClubFile("ClubList.BIN", records, stamp), ClubFileStatus::Read);
+    return records;
+}
+
+// "name:score,score|score" — the results of the Pyramid and Golf blocks, for every player.
+QStringList describe(const std::vector<PlayerRecord>& records)
+{
+    QStringList out;
+    for (const PlayerRecord& r : records) {
+        QStringList blocks;
+        for (int game = 0; game < 2; ++game) {
+            QStringList scores;
+            for (int i = 0; i < ValidResultCount(r.gameStats[game]); ++i)
+                scores << QString::number(r.gameStats[game].results[i].score);
+            blocks << scores.join(',');
+        }
+        out << PlayerName(r) + ":" + blocks.join('|');
+    }
+    return out;
+}
+
+QStringList strayFiles()
+{
+    return QDir(".").entryList({"ClubList.BIN.*"}, QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+TEST(ClubProcesses, TwoCopiesSavingInTurnKeepEachOthersWork)
+{
+    Worker a, b;
+    ASSERT_EQ(a.send("load"), "ok 0");
+    ASSERT_EQ(a.send("login Anna"), "ok 0");
+    ASSERT_EQ(a.send("add 0 30"), "ok");
+    ASSERT_EQ(a.send("save"), "ok");
+
+    ASSERT_EQ(b.send("load"), "ok 1");
+    ASSERT_EQ(b.send("login Boris"), "ok 1");
+    ASSERT_EQ(b.send("add 1 40"), "ok");
+    ASSERT_EQ(b.send("save"), "ok");
+    EXPECT_EQ(describe(fileRecords()), (QStringList{"Anna:30|", "Boris:|40"}));
+
+    // From here on every save follows the other copy's by milliseconds.
+    ASSERT_EQ(a.send("add 0 45"), "ok");
+    ASSERT_EQ(a.send("save"), "ok");
+    EXPECT_EQ(describe(fileRecords()), (QStringList{"Anna:30,45|", "Boris:|40"}));
+
+    ASSERT_EQ(b.send("add 1 50"), "ok");
+    ASSERT_EQ(b.send("save"), "ok");
+    EXPECT_EQ(describe(fileRecords()), (QStringList{"Anna:30,45|", "Boris:|40,50"}));
+
+    // A new member in one copy, and each copy saving twice in a row.
+    ASSERT_EQ(a.send("login Carl"), "ok 2");
+    ASSERT_EQ(a.send("add 1 7"), "ok");
+    ASSERT_EQ(a.send("save"), "ok");
+    ASSERT_EQ(a.send("save"), "ok");
+    ASSERT_EQ(b.send("add 0 52"), "ok");
+    ASSERT_EQ(b.send("save"), "ok");
+    ASSERT_EQ(b.send("save"), "ok");
+    ASSERT_EQ(a.send("add 1 8"), "ok");
+    ASSERT_EQ(a.send("save"), "ok");
+    EXPECT_EQ(describe(fileRecords()),
+              (QStringList{"Anna:30,45|", "Boris:52|40,50", "Carl:|7,8"}));
+}
+
+TEST(ClubProcesses, AFullDiskLeavesTheOldClubWhole)
+{
+    {
+        Worker maker;
+        ASSERT_EQ(maker.send("load"), "ok 0");
+        ASSERT_EQ(maker.send("make 5"), "ok");
+        ASSERT_EQ(maker.send("save"), "ok");
+    }
+    const QByteArray before = club_bytes::readBytes("ClubList.BIN");
+    ASSERT_EQ(before.size(), 5 * 168590);
+
+    Worker w;
+    ASSERT_EQ(w.send("load"), "ok 5");
+    ASSERT_EQ(w.send("login P002"), "ok 2");
+    ASSERT_EQ(w.send("add 3 40"), "ok");
+    ASSERT_EQ(w.send("limit 300000"), "ok"); // room for less than two records
+    EXPECT_EQ(w.send("save"), "error " + std::to_string(int(ClubError::Unwritable)));
+    EXPECT_EQ(club_bytes::readBytes("ClubList.BIN"), before);
+    EXPECT_TRUE(strayFiles().isEmpty());
+}
+
+TEST(ClubProcesses, ACopyKilledWhileSavingLeavesAWholeVersion)
+{
+    constexpr int Players = 40; // about 6.7 MB on disk
+    {
+        Worker maker;
+        ASSERT_EQ(maker.send("load"), "ok 0");
+        ASSERT_EQ(maker.send("make " + QByteArray::number(Players)), "ok");
+        ASSERT_EQ(maker.send("save"), "ok");
+    }
+    const std::vector<PlayerRecord> start = fileRecords();
+    ASSERT_EQ(int(start.size()), Players);
+    int generation = int(start[0].gameStats[0].gamesPlayed);
+
+    // How long one save takes here, so that the kills spread over whole saves.
+    qint64 savePeriodMs = 0;
+    {
+        Worker w;
+        ASSERT_EQ(w.send("load"), "ok " + std::to_string(Players));
+        w.post("churn");
+        ASSERT_TRUE(w.readLine().starts_with("sav"));
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 6; ++i) // three more saves, each announced and reported
+            ASSERT_TRUE(w.readLine().starts_with("sav"));
+        savePeriodMs = std::max<qint64>(timer.elapsed() / 3, 1);
+        w.kill();
+        generation = int(fileRecords()[0].gameStats[0].gamesPlayed);
+    }
+
+    std::random_device device;
+    const unsigned seed = device();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<qint64> delay(0, 2 * savePeriodMs);
+    int killsInsideASave = 0;
+    const int kills = int(std::clamp<qint64>(8000 / (savePeriodMs + 60), 12, 40));
+    for (int k = 0; k < kills; ++k) {
+        SCOPED_TRACE("kill " + std::to_string(k));
+        Worker w;
+        ASSERT_EQ(w.send("load"), "ok " + std::to_string(Players));
+        w.post("churn");
+        w.process().waitForFinished(int(delay(random))); // returns when the delay is up
+        int lastSaved = generation;
+        const QStringList lines = w.kill();
+        for (const QString& line : lines)
+            if (line.startsWith("saved "))
+                lastSaved = line.mid(6).toInt();
+        if (!lines.isEmpty() && lines.back().startsWith("saving "))
+            ++killsInsideASave;
+
+        // The file is one whole version: the last save reported or the one in flight.
+        EXPECT_EQ(QFileInfo("ClubList.BIN").size(), qint64(Players) * 168590);
+        const std::vector<PlayerRecord> records = fileRecords();
+        ASSERT_EQ(int(records.size()), Players);
+        const int found = int(records[0].gameStats[0].gamesPlayed);
+        EXPECT_TRUE(found == lastSaved || found == lastSaved + 1)
+            << "found " << found << ", last saved " << lastSaved;
+        for (int i = 0; i < Players; ++i) {
+            EXPECT_EQ(PlayerName(records[size_t(i)]), QString("P%1").arg(i, 3, 10, QChar('0')));
+            EXPECT_EQ(records[size_t(i)].gameStats[0].gamesPlayed, float(found)) << "player " << i;
+            EXPECT_EQ(std::memcmp(&records[size_t(i)].gameStats[1], &start[size_t(i)].gameStats[1],
+                                  sizeof(GameStatistics)),
+                      0);
+        }
+        generation = found;
+    }
+    // Without kills in the middle of writing, this test would prove nothing.
+    EXPECT_GT(killsInsideASave, 0);
+}
