@@ -1,0 +1,508 @@
+#include "club/RtfReader.h"
+
+#include "core/Texts.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <iconv.h>
+#include <map>
+#include <set>
+
+QString RtfParagraph::text() const
+{
+    QString s;
+    for (const RtfRun& r : runs)
+        s += r.text;
+    return s;
+}
+
+QString RtfDocument::text() const
+{
+    QStringList lines;
+    for (const RtfParagraph& p : paragraphs)
+        lines.append(p.text());
+    return lines.join('\n');
+}
+
+namespace {
+
+constexpr int DefaultCodePage = 1251;
+
+// Single-byte and multi-byte code pages through iconv; what iconv cannot decode falls back to
+// code page 1251, the code page of this program's own files.
+QString decodeBytes(const QByteArray& bytes, int codePage)
+{
+    if (bytes.isEmpty())
+        return QString();
+    if (codePage == 1251)
+        return FromCp1251(bytes);
+    const QByteArray name = codePage == 65001 ? QByteArray("UTF-8") : "CP" + QByteArray::number(codePage);
+    iconv_t cd = iconv_open("UTF-8", name.constData());
+    if (cd == iconv_t(-1))
+        return FromCp1251(bytes);
+    QByteArray out(bytes.size() * 4 + 8, '\0');
+    char* in = const_cast<char*>(bytes.constData());
+    size_t inLeft = size_t(bytes.size());
+    char* o = out.data();
+    size_t outLeft = size_t(out.size());
+    const size_t rc = iconv(cd, &in, &inLeft, &o, &outLeft);
+    iconv_close(cd);
+    if (rc == size_t(-1))
+        return FromCp1251(bytes);
+    out.resize(out.size() - int(outLeft));
+    return QString::fromUtf8(out);
+}
+
+// The Windows character set numbers of \fcharsetN and the code pages they stand for.
+int codePageOfCharset(int charset, int ansiCodePage)
+{
+    switch (charset) {
+    case 0: return ansiCodePage;
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 255: return 437;
+    default: return ansiCodePage;
+    }
+}
+
+// Destinations whose contents are never shown.
+const std::set<QByteArray>& skippedDestinations()
+{
+    static const std::set<QByteArray> names = {
+        "annotation", "atnauthor", "atndate", "atnid", "author", "bkmkend", "bkmkstart",
+        "buptim", "category", "colorschememapping", "comment", "company", "creatim",
+        "datafield", "datastore", "defchp", "defpap", "doccomm", "docvar", "falt", "ffdeftext",
+        "fldinst", "filetbl", "footer", "footerf", "footerl", "footerr", "footnote", "formfield",
+        "generator", "header", "headerf", "headerl", "headerr", "info", "keywords",
+        "latentstyles", "listoverridetable", "listpicture", "listtable", "manager", "mmathPr",
+        "nonshppict", "object", "operator", "panose", "pgdsctbl", "pict", "pn", "pntxta",
+        "pntxtb", "printim", "private", "revtbl", "revtim", "rsidtbl", "shp", "shpinst",
+        "stylesheet", "subject", "template", "themedata", "title", "txe", "userprops",
+        "wgrffmtfilter", "xe", "xmlnstbl", "xmlopen",
+    };
+    return names;
+}
+
+const std::map<QByteArray, char16_t>& symbolWords()
+{
+    static const std::map<QByteArray, char16_t> words = {
+        {"tab", u'\t'},         {"emdash", u'\u2014'},    {"endash", u'\u2013'},
+        {"bullet", u'\u2022'},  {"lquote", u'\u2018'},    {"rquote", u'\u2019'},
+        {"ldblquote", u'\u201C'}, {"rdblquote", u'\u201D'}, {"emspace", u'\u2003'},
+        {"enspace", u'\u2002'}, {"qmspace", u'\u2005'},   {"line", u'\u2028'},
+    };
+    return words;
+}
+
+enum class Destination { Text, Skip, FontTable, ColorTable };
+
+struct GroupState {
+    RtfCharFormat format;
+    RtfAlignment alignment = RtfAlignment::Left;
+    Destination destination = Destination::Text;
+    int font = -1;
+    int unicodeSkip = 1;  // \ucN: characters that stand in for each \uN
+};
+
+class Parser {
+public:
+    explicit Parser(const QByteArray& data) : data_(data) {}
+
+    RtfDocument run()
+    {
+        while (pos_ < data_.size()) {
+            const char c = data_[pos_];
+            if (c == '{') {
+                ++pos_;
+                flushBytes();
+                stack_.push_back(state_);
+                groupStart_ = true;
+                continue;
+            }
+            if (c == '}') {
+                ++pos_;
+                endGroup();
+                continue;
+            }
+            if (c == '\\') {
+                controlWord();
+                groupStart_ = false;
+                continue;
+            }
+            ++pos_;
+            groupStart_ = false;
+            if (c == '\r' || c == '\n')
+                continue;
+            byte(c);
+        }
+        flushBytes();
+        endFontEntry();
+        if (!paragraph_.runs.empty())
+            endParagraph();
+        return std::move(doc_);
+    }
+
+private:
+    void endGroup()
+    {
+        flushBytes();
+        if (state_.destination == Destination::FontTable)
+            endFontEntry();
+        pendingSkip_ = 0;
+        if (stack_.empty())
+            return; // a stray closing brace
+        state_ = stack_.back();
+        stack_.pop_back();
+    }
+
+    // An ordinary byte of text (or of a table).
+    void byte(char c)
+    {
+        if (pendingSkip_ > 0) {
+            --pendingSkip_;
+            return;
+        }
+        switch (state_.destination) {
+        case Destination::Skip: return;
+        case Destination::ColorTable:
+            if (c == ';') {
+                colors_.push_back(colorComplete_ ? QColor(red_, green_, blue_) : QColor());
+                red_ = green_ = blue_ = 0;
+                colorComplete_ = false;
+            }
+            return;
+        case Destination::FontTable:
+            if (c == ';')
+                endFontEntry();
+            return;
+        case Destination::Text:
+            if (uchar(c) >= 0x20 || c == '\t') // control bytes are not text
+                pendingBytes_.append(c);
+            return;
+        }
+    }
+
+    void controlWord()
+    {
+        ++pos_; // the backslash
+        if (pos_ >= data_.size())
+            return;
+        const char c = data_[pos_];
+        if (!isLetter(c)) {
+            ++pos_;
+            controlSymbol(c);
+            return;
+        }
+        const int start = pos_;
+        while (pos_ < data_.size() && isLetter(data_[pos_]) && pos_ - start < 32)
+            ++pos_;
+        const QByteArray word = data_.mid(start, pos_ - start);
+        bool hasParam = false;
+        int param = 0;
+        if (pos_ < data_.size() && (data_[pos_] == '-' || isDigit(data_[pos_]))) {
+            const bool negative = data_[pos_] == '-';
+            if (negative)
+                ++pos_;
+            qint64 n = 0;
+            int digits = 0;
+            while (pos_ < data_.size() && isDigit(data_[pos_])) {
+                if (digits++ < 10)
+                    n = n * 10 + (data_[pos_] - '0');
+                ++pos_;
+            }
+            hasParam = digits > 0;
+            n = qMin<qint64>(n, 0x7fffffff);
+            param = int(negative ? -n : n);
+        }
+        if (pos_ < data_.size() && data_[pos_] == ' ')
+            ++pos_;
+        apply(word, hasParam, param);
+    }
+
+    void controlSymbol(char c)
+    {
+        switch (c) {
+        case '\'': {
+            if (pos_ + 2 > data_.size()) {
+                pos_ = data_.size(); // an escape cut off by the end of the data is no character
+                return;
+            }
+            bool ok = false;
+            const int value = data_.mid(pos_, 2).toInt(&ok, 16);
+            pos_ += 2;
+            if (ok)
+                byte(char(value));
+            return;
+        }
+        case '*':
+            if (groupStart_ || state_.destination == Destination::Skip)
+                state_.destination = Destination::Skip;
+            return;
+        case '\\': case '{': case '}':
+            byte(c);
+            return;
+        case '~': flushBytes(); text(QString(QChar(0x00A0))); return;
+        case '_': flushBytes(); text(QString(QChar(0x2011))); return;
+        case '\r': case '\n': paragraphMark(); return;
+        default: return; // \- (optional hyphen), \| and other symbols show nothing
+        }
+    }
+
+    void apply(const QByteArray& word, bool hasParam, int param)
+    {
+        const bool opensTable = groupStart_ && state_.destination == Destination::Text;
+        if (opensTable && word == "fonttbl") {
+            state_.destination = Destination::FontTable;
+            return;
+        }
+        if (opensTable && word == "colortbl") {
+            state_.destination = Destination::ColorTable;
+            return;
+        }
+        if (skippedDestinations().count(word)) {
+            state_.destination = Destination::Skip;
+            return;
+        }
+        if (word == "bin") {
+            // Binary data: its bytes are not text, whatever they look like.
+            flushBytes();
+            pos_ = qMin<qint64>(data_.size(), qint64(pos_) + qMax(0, param));
+            return;
+        }
+        if (state_.destination == Destination::ColorTable) {
+            int* component = word == "red" ? &red_ : word == "green" ? &green_
+                           : word == "blue" ? &blue_ : nullptr;
+            if (component) {
+                *component = qBound(0, param, 255);
+                colorComplete_ = true;
+            }
+            return;
+        }
+        if (state_.destination == Destination::FontTable) {
+            if (word == "f") fontEntry_ = param;
+            else if (word == "fcharset") fontCharset_ = param;
+            else if (word == "cpg") fontCodePage_ = param;
+            return;
+        }
+        if (state_.destination == Destination::Skip)
+            return;
+
+        if (word == "u") {
+            if (!hasParam)
+                return;
+            flushBytes();
+            // A signed 16-bit number; anything beyond that is no character.
+            if (param >= -32768 && param <= 65535)
+                text(QString(QChar(char16_t(param < 0 ? param + 65536 : param))));
+            pendingSkip_ = state_.unicodeSkip;
+            return;
+        }
+        // Any other control word takes the place of one stand-in character of a \uN.
+        if (pendingSkip_ > 0) {
+            --pendingSkip_;
+            return;
+        }
+        flushBytes();
+
+        RtfCharFormat& f = state_.format;
+        const bool on = !hasParam || param != 0;
+        if (word == "par" || word == "sect" || word == "page") paragraphMark();
+        else if (word == "pard") state_.alignment = RtfAlignment::Left;
+        else if (word == "plain") { f = RtfCharFormat(); state_.font = defaultFont_; }
+        else if (word == "b") f.bold = on;
+        else if (word == "i") f.italic = on;
+        else if (word == "ul" || word == "uld" || word == "uldash" || word == "uldb"
+                 || word == "ulth" || word == "ulw" || word == "ulwave" || word == "uldashd"
+                 || word == "uldashdd" || word == "ulhwave" || word == "ulldash")
+            f.underline = on;
+        else if (word == "ulnone") f.underline = false;
+        else if (word == "fs") f.halfPoints = hasParam && param > 0 ? qMin(param, 3276) : 24;
+        else if (word == "cf") f.color = param > 0 && param < int(colors_.size()) ? colors_[param] : QColor();
+        else if (word == "f") state_.font = param;
+        else if (word == "ql") state_.alignment = RtfAlignment::Left;
+        else if (word == "qc") state_.alignment = RtfAlignment::Center;
+        else if (word == "qr") state_.alignment = RtfAlignment::Right;
+        else if (word == "qj") state_.alignment = RtfAlignment::Justify;
+        else if (word == "uc") state_.unicodeSkip = qBound(0, param, 16);
+        else if (word == "ansicpg" && hasParam && param > 0) ansiCodePage_ = param;
+        else if (word == "deff") { defaultFont_ = param; if (state_.font < 0) state_.font = param; }
+        else if (symbolWords().count(word)) text(QString(QChar(symbolWords().at(word))));
+    }
+
+    void endFontEntry()
+    {
+        if (fontEntry_ >= 0) {
+            int cp = fontCodePage_ > 0 ? fontCodePage_ : -1;
+            if (cp < 0 && fontCharset_ >= 0)
+                cp = fontCharset_ == 2 ? -2 : codePageOfCharset(fontCharset_, -1);
+            fontCodePages_[fontEntry_] = cp;
+        }
+        fontEntry_ = -1;
+        fontCharset_ = -1;
+        fontCodePage_ = 0;
+    }
+
+    int currentCodePage() const
+    {
+        const auto it = fontCodePages_.find(state_.font);
+        if (it != fontCodePages_.end() && it->second > 0)
+            return it->second;
+        return ansiCodePage_ > 0 ? ansiCodePage_ : DefaultCodePage;
+    }
+
+    void flushBytes()
+    {
+        if (pendingBytes_.isEmpty())
+            return;
+        const QByteArray bytes = pendingBytes_;
+        pendingBytes_.clear();
+        const auto it = fontCodePages_.find(state_.font);
+        if (it != fontCodePages_.end() && it->second == -2) {
+            // A symbol font: its glyphs are pictures, not letters; show the private-use
+            // characters the way word processors map them.
+            QString s;
+            for (char b : bytes)
+                s.append(QChar(char16_t(0xF000 + uchar(b))));
+            text(s);
+            return;
+        }
+        text(decodeBytes(bytes, currentCodePage()));
+    }
+
+    void text(const QString& s)
+    {
+        if (s.isEmpty() || state_.destination != Destination::Text)
+            return;
+        if (!paragraph_.runs.empty() && paragraph_.runs.back().format == state_.format)
+            paragraph_.runs.back().text += s;
+        else
+            paragraph_.runs.push_back(RtfRun{s, state_.format});
+    }
+
+    void paragraphMark()
+    {
+        if (state_.destination != Destination::Text)
+            return;
+        flushBytes();
+        endParagraph();
+    }
+
+    void endParagraph()
+    {
+        paragraph_.alignment = state_.alignment;
+        doc_.paragraphs.push_back(std::move(paragraph_));
+        paragraph_ = RtfParagraph();
+    }
+
+    static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+    const QByteArray& data_;
+    int pos_ = 0;
+    bool groupStart_ = false;
+    GroupState state_;
+    std::vector<GroupState> stack_;
+    RtfDocument doc_;
+    RtfParagraph paragraph_;
+    QByteArray pendingBytes_;
+    int pendingSkip_ = 0;
+    int ansiCodePage_ = 0;
+    int defaultFont_ = -1;
+    std::map<int, int> fontCodePages_;
+    int fontEntry_ = -1;
+    int fontCharset_ = -1;
+    int fontCodePage_ = 0;
+    std::vector<QColor> colors_;
+    int red_ = 0, green_ = 0, blue_ = 0;
+    bool colorComplete_ = false;
+};
+
+RtfDocument parsePlainText(const QByteArray& data)
+{
+    auto utf8 = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(data);
+    if (utf8.hasError())
+        text = FromCp1251(data);
+    text.remove('\r');
+    RtfDocument doc;
+    const QStringList lines = text.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i == lines.size() - 1 && lines[i].isEmpty() && i > 0)
+            break; // the final line break ends the last line, it opens no new one
+        RtfParagraph p;
+        if (!lines[i].isEmpty())
+            p.runs.push_back(RtfRun{lines[i], RtfCharFormat()});
+        doc.paragraphs.push_back(std::move(p));
+    }
+    return doc;
+}
+
+} // namespace
+
+RtfDocument ParseRtf(const QByteArray& data)
+{
+    int start = 0;
+    while (start < data.size() && QChar::isSpace(uchar(data[start])))
+        ++start;
+    if (!data.mid(start, 5).startsWith("{\\rtf"))
+        return parsePlainText(data);
+    return Parser(data).run();
+}
+
+void RenderRtf(const RtfDocument& rtf, QTextDocument& target)
+{
+    target.clear();
+    QTextCursor cursor(&target);
+    bool first = true;
+    for (const RtfParagraph& p : rtf.paragraphs) {
+        QTextBlockFormat block;
+        switch (p.alignment) {
+        case RtfAlignment::Left: block.setAlignment(Qt::AlignLeft); break;
+        case RtfAlignment::Center: block.setAlignment(Qt::AlignHCenter); break;
+        case RtfAlignment::Right: block.setAlignment(Qt::AlignRight); break;
+        case RtfAlignment::Justify: block.setAlignment(Qt::AlignJustify); break;
+        }
+        if (first)
+            cursor.setBlockFormat(block);
+        else
+            cursor.insertBlock(block);
+        first = false;
+        for (const RtfRun& run : p.runs) {
+            QTextCharFormat f;
+            f.setFontWeight(run.format.bold ? QFont::Bold : QFont::Normal);
+            f.setFontItalic(run.format.italic);
+            f.setFontUnderline(run.format.underline);
+            f.setFontPointSize(run.format.halfPoints / 2.0);
+            if (run.format.color.isValid())
+                f.setForeground(run.format.color);
+            cursor.insertText(run.text, f);
+        }
+    }
+}
+
+bool LoadRtfFile(const QString& path, QTextDocument& target)
+{
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    RenderRtf(ParseRtf(file.readAll()), target);
+    return true;
+}

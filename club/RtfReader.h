@@ -1,0 +1,56 @@
+#pragma once
+// A small reader of rich text (RTF): enough for the login help and for files saved by common word
+// processors. It keeps paragraphs with their alignment and runs of text with bold, italic,
+// underline, size and colour; characters come from \'hh bytes (decoded by the font's or the
+// document's code page, code page 1251 when none is named) and \uN. Unknown control words are
+// ignored and unknown or ignorable destinations are skipped with everything in them.
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <vector>
+
+class QTextDocument;
+
+struct RtfCharFormat {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int halfPoints = 24;  // font size in half points (\fsN)
+    QColor color;         // invalid: the automatic colour
+
+    bool operator==(const RtfCharFormat& other) const = default;
+};
+
+struct RtfRun {
+    QString text;
+    RtfCharFormat format;
+};
+
+enum class RtfAlignment { Left, Center, Right, Justify };
+
+struct RtfParagraph {
+    std::vector<RtfRun> runs;   // neighbouring runs never share a format
+    RtfAlignment alignment = RtfAlignment::Left;
+
+    QString text() const;
+};
+
+struct RtfDocument {
+    std::vector<RtfParagraph> paragraphs;
+
+    // Every paragraph's text, joined with '\n'.
+    QString text() const;
+};
+
+// Reads rich text. Data that does not start as rich text ("{\rtf") is taken as plain text, one
+// paragraph per line (UTF-8 when it is valid UTF-8, else code page 1251). Damaged input never
+// fails: an unfinished group ends where the data ends.
+RtfDocument ParseRtf(const QByteArray& data);
+
+// Replaces the document's contents with the formatted text.
+void RenderRtf(const RtfDocument& rtf, QTextDocument& target);
+
+// Reads the file and renders it into target. When the file cannot be read the target is left as
+// it was and the result is false.
+bool LoadRtfFile(const QString& path, QTextDocument& target);

@@ -1,0 +1,237 @@
+#include "club/RtfReader.h"
+
+#include "TestSupport.h"
+#include "core/Paths.h"
+
+#include <QFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A run as the tests write it: text and the four marks that matter for reading.
+struct ExpectedRun {
+    const char* text;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int halfPoints = 24;
+};
+
+void expectRuns(const RtfParagraph& p, const std::vector<ExpectedRun>& expected, const char* source)
+{
+    ASSERT_EQ(p.runs.size(), expected.size()) << source << " -> " << p.text().toStdString();
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << source << " run " << i);
+        const RtfRun& got = p.runs[i];
+        EXPECT_EQ(got.text, QString::fromUtf8(expected[i].text));
+        EXPECT_EQ(got.format.bold, expected[i].bold);
+        EXPECT_EQ(got.format.italic, expected[i].italic);
+        EXPECT_EQ(got.format.underline, expected[i].underline);
+        EXPECT_EQ(got.format.halfPoints, expected[i].halfPoints);
+    }
+}
+
+TEST(RtfReaderTest, CharacterFormattingFollowsControlWordsAndGroups)
+{
+    struct Case {
+        const char* rtf;
+        std::vector<ExpectedRun> runs;
+    };
+    const Case cases[] = {
+        {R"({\rtf1 plain \b bold\b0  back})", {{"plain "}, {"bold", true}, {" back"}}},
+        {R"({\rtf1 a {\i b {\ul c} d} e})",
+         {{"a "}, {"b ", false, true}, {"c", false, true, true}, {" d", false, true}, {" e"}}},
+        {R"({\rtf1\fs40 big\fs16 small})", {{"big", false, false, false, 40}, {"small", false, false, false, 16}}},
+        {R"({\rtf1\b\i\ul all\plain  none})", {{"all", true, true, true}, {" none"}}},
+        {R"({\rtf1\ul x\ulnone y\ulw z\ul0 w})", {{"x", false, false, true}, {"y"}, {"z", false, false, true}, {"w"}}},
+        {R"({\rtf1\b1 on\b0 off})", {{"on", true}, {"off"}}},
+        // A size beyond any sense is capped; none or zero means the default 12 points.
+        {R"({\rtf1\fs99999999999 x\fs0 y})", {{"x", false, false, false, 3276}, {"y"}}},
+        // An unknown control word (with or without a number) shows nothing and changes nothing.
+        {R"({\rtf1\b a\zzunknown42 b\qqq c})", {{"abc", true}}},
+    };
+    for (const Case& c : cases) {
+        const RtfDocument doc = ParseRtf(c.rtf);
+        ASSERT_EQ(doc.paragraphs.size(), 1u) << c.rtf;
+        expectRuns(doc.paragraphs[0], c.runs, c.rtf);
+    }
+}
+
+TEST(RtfReaderTest, CharactersFromBytesUnicodeAndSymbols)
+{
+    struct Case {
+        const char* rtf;
+        const char* text; // UTF-8
+    };
+    const Case cases[] = {
+        // Code page 1251 when the file names none.
+        {R"({\rtf1 \'cf\'f0\'e8\'e2\'e5\'f2})", "Привет"},
+        {R"({\rtf1\ansi\ansicpg1251 \'c0\'e1\'e2})", "Абв"},
+        // The document's code page, and a Cyrillic font inside a Western document.
+        {R"({\rtf1\ansi\ansicpg1252 caf\'e9})", "café"},
+        {R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0 Arial;}{\f1\fcharset204 Arial Cyr;}})"
+         R"(\f0 \'e9 \f1 \'e9})",
+         "é й"},
+        // \uN with its stand-in characters skipped, \ucN changing their number, negative N.
+        {R"({\rtf1 \u1055?\u1088?\u1080?})", "При"},
+        {R"({\rtf1\uc2 \u1046\'3f\'3f!})", "Ж!"},
+        {R"({\rtf1\uc0 \u1046!})", "Ж!"},
+        {R"({\rtf1 \u-4064?})", "\xEF\x80\xA0"},       // U+F020
+        {R"({\rtf1 {\uc3 \u1046 abc}d})", "Жd"},        // \uc is scoped to its group
+        {R"({\rtf1 a\{b\}c\\d})", "a{b}c\\d"},
+        {R"({\rtf1 x\~y\-z\tab w})", "x\xC2\xA0yz\tw"},
+        {R"({\rtf1 \lquote q\rquote  \ldblquote d\rdblquote  \emdash\endash\bullet})",
+         "‘q’ “d” —–•"},
+        // Line breaks in the file are not text.
+        {"{\\rtf1 one\r\ntwo\nthree}", "onetwothree"},
+    };
+    for (const Case& c : cases) {
+        const RtfDocument doc = ParseRtf(c.rtf);
+        EXPECT_EQ(doc.text(), QString::fromUtf8(c.text)) << c.rtf;
+    }
+}
+
+TEST(RtfReaderTest, DestinationsThatShowNothingAreSkipped)
+{
+    const char* cases[] = {
+        R"({\rtf1{\fonttbl{\f0\fswiss Arial;}{\f1 Courier;}}{\colortbl;\red255\green0\blue0;}shown})",
+        R"({\rtf1{\stylesheet{\s0 Normal;}{\s1 Heading;}}shown})",
+        R"({\rtf1{\info{\title T}{\author A}{\creatim\yr2001}}shown})",
+        R"({\rtf1{\*\generator Writer 1.0;}{\*\unheard of {nested} text}shown})",
+        R"({\rtf1{\pict\pngblip 89504e470d0a1a0a}shown})",
+        R"({\rtf1{\header page head}{\footer page foot}shown})",
+        R"({\rtf1 sh{\field{\*\fldinst HYPERLINK "x"}{\fldrslt ow}}n})",
+        R"({\rtf1 sho\bin3 {}}wn})",
+    };
+    for (const char* rtf : cases)
+        EXPECT_EQ(ParseRtf(rtf).text(), QStringLiteral("shown")) << rtf;
+}
+
+TEST(RtfReaderTest, ParagraphsKeepTheirAlignment)
+{
+    const RtfDocument doc = ParseRtf(
+        R"({\rtf1\qc centred\par still centred\par\pard left\par\qr right\par\qj just\line next\par})");
+    ASSERT_EQ(doc.paragraphs.size(), 5u);
+    const RtfAlignment expected[] = {RtfAlignment::Center, RtfAlignment::Center,
+                                     RtfAlignment::Left, RtfAlignment::Right,
+                                     RtfAlignment::Justify};
+    for (size_t i = 0; i < doc.paragraphs.size(); ++i)
+        EXPECT_EQ(doc.paragraphs[i].alignment, expected[i]) << i;
+    EXPECT_EQ(doc.paragraphs[0].text(), "centred");
+    EXPECT_EQ(doc.paragraphs[4].text(), QString("just") + QChar(0x2028) + "next");
+
+    // Empty paragraphs stay: they are the blank lines of the text.
+    const RtfDocument blank = ParseRtf(R"({\rtf1 a\par\par b\par})");
+    EXPECT_EQ(blank.text(), "a\n\nb");
+}
+
+TEST(RtfReaderTest, ColoursComeFromTheColourTable)
+{
+    const RtfDocument doc = ParseRtf(
+        R"({\rtf1{\colortbl;\red255\green0\blue0;\red0\green0\blue128;}\cf1 red\cf2 navy\cf0 auto\cf9 bad})");
+    ASSERT_EQ(doc.paragraphs.size(), 1u);
+    const auto& runs = doc.paragraphs[0].runs;
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].text, "red");
+    EXPECT_EQ(runs[0].format.color, QColor(255, 0, 0));
+    EXPECT_EQ(runs[1].format.color, QColor(0, 0, 128));
+    EXPECT_EQ(runs[2].text, "autobad"); // index 0 and unknown indexes: the automatic colour
+    EXPECT_FALSE(runs[2].format.color.isValid());
+}
+
+TEST(RtfReaderTest, DamagedInputIsReadAsFarAsItGoes)
+{
+    struct Case {
+        QByteArray rtf;
+        const char* text;
+    };
+    const Case cases[] = {
+        {R"({\rtf1 open {\b group never closed)", "open group never closed"},
+        {R"({\rtf1 stray}} brace})", "stray brace"},
+        {R"({\rtf1 cut \'c)", "cut "},
+        {R"({\rtf1 cut\)", "cut"},
+        // Numbers out of every range: the size is capped, a character beyond 16 bits is dropped
+        // (and its stand-in still is); the space after each number only ends the control word.
+        {R"({\rtf1 huge\fs99999999999999 n\u99999999999 x})", "hugen"},
+        // Control bytes are not text.
+        {QByteArray("{\\rtf1 nul\0by\x01te}", 17), "nulbyte"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseRtf(c.rtf).text(), QString::fromUtf8(c.text)) << c.rtf.toStdString();
+}
+
+TEST(RtfReaderTest, TextThatIsNotRichTextIsShownAsLines)
+{
+    EXPECT_EQ(ParseRtf("first line\r\nsecond\n").text(), "first line\nsecond");
+    EXPECT_EQ(ParseRtf("Привет").text(), "Привет");                 // UTF-8
+    EXPECT_EQ(ParseRtf("\xcf\xf0\xe8\xe2\xe5\xf2").text(), "Привет"); // code page 1251
+}
+
+TEST(RtfReaderTest, RenderedDocumentCarriesTheFormats)
+{
+    QTextDocument doc;
+    doc.setPlainText("old text");
+    RenderRtf(ParseRtf(R"({\rtf1{\colortbl;\red200\green0\blue0;}\qc\b\fs32 Title\par\pard\b0 plain \i it\i0\cf1  red\par})"),
+              doc);
+    ASSERT_EQ(doc.blockCount(), 2);
+    const QTextBlock title = doc.firstBlock();
+    EXPECT_EQ(title.text(), "Title");
+    EXPECT_EQ(title.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QTextCursor c(title);
+    c.setPosition(title.position() + 1);
+    EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_DOUBLE_EQ(c.charFormat().fontPointSize(), 16.0);
+
+    const QTextBlock body = title.next();
+    EXPECT_EQ(body.text(), "plain it red");
+    EXPECT_EQ(body.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    c.setPosition(body.position() + 8); // inside "it"
+    EXPECT_TRUE(c.charFormat().fontItalic());
+    EXPECT_NE(c.charFormat().fontWeight(), QFont::Bold);
+    c.setPosition(body.position() + 11); // inside "red"
+    EXPECT_EQ(c.charFormat().foreground().color(), QColor(200, 0, 0));
+    EXPECT_FALSE(c.charFormat().fontItalic());
+}
+
+TEST(RtfReaderTest, MissingFileLeavesTheDocumentAsItWas)
+{
+    QTextDocument doc;
+    doc.setPlainText("kept");
+    EXPECT_FALSE(LoadRtfFile("no-such.rtf", doc));
+    EXPECT_FALSE(LoadRtfFile(QString(), doc));
+    EXPECT_EQ(doc.toPlainText(), "kept");
+}
+
+// The login help shipped with the program reads as formatted text in its language, with no
+// control words leaking into what is shown.
+TEST(RtfReaderTest, ShippedLoginHelpReadsCleanly)
+{
+    struct Case {
+        const char* file;
+        const char* mustContain;
+    };
+    const Case cases[] = {
+        {"help\\LoginEng.rtf", "You in our club for the first time?"},
+        {"help\\LoginRus.rtf", "Вы впервые в нашем клубе?"},
+    };
+    for (const Case& c : cases) {
+        QFile f(ResolveName(c.file, testing_support::BuildDataDir()));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.file;
+        const RtfDocument doc = ParseRtf(f.readAll());
+        const QString text = doc.text();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.mustContain))) << c.file;
+        EXPECT_FALSE(text.contains('\\')) << c.file;
+        EXPECT_FALSE(text.contains('{')) << c.file;
+        EXPECT_FALSE(text.contains(QChar(0xFFFD))) << c.file;
+        bool anyBold = false;
+        for (const RtfParagraph& p : doc.paragraphs)
+            for (const RtfRun& r : p.runs)
+                anyBold = anyBold || r.format.bold;
+        EXPECT_TRUE(anyBold) << c.file;
+    }
+}
+
+} // namespace
