@@ -1,0 +1,333 @@
+#include "club/LoginDialogs.h"
+
+#include "club/Club.h"
+#include "club/RtfReader.h"
+#include "core/Ask.h"
+#include "core/Paths.h"
+#include "core/Settings.h"
+#include "core/Texts.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+
+QByteArray EnteredPassword;
+
+QRect DialogUnitsToPixels(const QFont& font, const QRect& du)
+{
+    const QFontMetricsF fm(font);
+    const qreal baseX =
+        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
+        / 52.0;
+    // The line height in whole pixels, as the text metrics of a dialog font have it.
+    const qreal baseY = QFontMetrics(font).height();
+    auto x = [&](int v) { return qRound(v * baseX / 4.0); };
+    auto y = [&](int v) { return qRound(v * baseY / 8.0); };
+    return QRect(x(du.x()), y(du.y()), x(du.width()), y(du.height()));
+}
+
+namespace {
+
+void place(QWidget* w, const QFont& font, int x, int y, int width, int height)
+{
+    w->setGeometry(DialogUnitsToPixels(font, QRect(x, y, width, height)));
+}
+
+QString errorCaption() { return Tr("Error", "Ошибка"); }
+
+void incorrectPassword(QWidget* parent)
+{
+    Ask(Tr("Incorrect password!", "Неверный пароль!"), errorCaption(), AskButtons::Ok,
+        AskIcon::Stop, parent);
+}
+
+// The login dialog's font: the classic Cyrillic Courier, or the closest monospaced face here.
+QFont clubListFont()
+{
+    QFont f(QStringLiteral("Courier New Cyr"), 10);
+    f.setFamilies({QStringLiteral("Courier New Cyr"), QStringLiteral("Courier New"),
+                   QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    f.setStyleHint(QFont::TypeWriter);
+    return f;
+}
+
+// Runs a password dialog; the typed password, or nothing when it was cancelled.
+std::optional<QByteArray> askPassword(QWidget* parent)
+{
+    TPassword dlg(parent);
+    if (RunModal(dlg) != QDialog::Accepted)
+        return std::nullopt;
+    return EnteredPassword;
+}
+
+} // namespace
+
+// ---- TPassword --------------------------------------------------------------------------
+
+TPassword::TPassword(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    EnteredPassword.clear();
+    // Without a caption bar the dialog draws its own edge, so it still stands out.
+    auto* edge = new QFrame(this);
+    edge->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    edge->setLineWidth(2);
+
+    label_ = new QLabel(this);
+    edit_ = new QLineEdit(this);
+    edit_->setEchoMode(QLineEdit::Password);
+    ok_ = new QPushButton(this);
+    cancel_ = new QPushButton(this);
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &TPassword::confirm);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+    const QFont f = font();
+    const QRect size = DialogUnitsToPixels(f, QRect(0, 0, 143, 42));
+    setFixedSize(size.size());
+    edge->setGeometry(0, 0, size.width(), size.height());
+    place(label_, f, 6, 4, 131, 9);
+    place(edit_, f, 6, 14, 131, 12);
+    place(ok_, f, 18, 28, 50, 12);
+    place(cancel_, f, 75, 28, 50, 12);
+    label_->setBuddy(edit_);
+    edit_->setFocus();
+    setTexts();
+}
+
+void TPassword::setTexts()
+{
+    label_->setText(Tr("Enter your password", "Введите пароль"));
+    ok_->setText(Tr("OK", "Готово"));
+    cancel_->setText(Tr("Cancel", "Отмена"));
+    setWindowTitle(label_->text()); // not shown, but screen readers announce it
+}
+
+void TPassword::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        setTexts();
+    QDialog::changeEvent(event);
+}
+
+void TPassword::confirm()
+{
+    const QString typed = CutToCp1251Bytes(edit_->text(), PlayerPasswordMaxBytes);
+    const std::optional<QByteArray> bytes = EncodePassword(typed);
+    if (!bytes) {
+        Ask(PasswordProblem(typed), errorCaption(), AskButtons::Ok, AskIcon::Stop, this);
+        edit_->setFocus();
+        return;
+    }
+    EnteredPassword = *bytes;
+    accept();
+}
+
+// ---- TInputDlg --------------------------------------------------------------------------
+
+TInputDlg::TInputDlg(QWidget* parent, const QString& caption, const QString& prompt,
+                     int bufferSize)
+    : QDialog(parent), caption_(caption), promptText_(prompt), bufferSize_(bufferSize)
+{
+    prompt_ = new QLabel(this);
+    prompt_->setAlignment(Qt::AlignCenter);
+    edit_ = new QLineEdit(this);
+    ok_ = new QPushButton(this);
+    cancel_ = new QPushButton(this);
+    ok_->setDefault(true);
+    prompt_->setBuddy(edit_);
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        text_ = edit_->text().left(qMax(0, bufferSize_ - 1));
+        accept();
+    });
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+    const QFont f = font();
+    setFixedSize(DialogUnitsToPixels(f, QRect(0, 0, 200, 60)).size());
+    place(prompt_, f, 6, 6, 188, 10);
+    place(edit_, f, 6, 19, 188, 12);
+    place(ok_, f, 40, 38, 50, 14);
+    place(cancel_, f, 110, 38, 50, 14);
+    edit_->setFocus();
+    setTexts();
+}
+
+void TInputDlg::setTexts()
+{
+    setWindowTitle(caption_);
+    prompt_->setText(promptText_);
+    ok_->setText(Tr("OK", "Готово"));
+    cancel_->setText(Tr("Cancel", "Отмена"));
+}
+
+void TInputDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        setTexts();
+    QDialog::changeEvent(event);
+}
+
+// ---- TClubList --------------------------------------------------------------------------
+
+TClubList::TClubList(QWidget* parent) : QDialog(parent)
+{
+    setFont(clubListFont());
+    nameEdit_ = new QLineEdit(this);
+    label_ = new QLabel(this);
+    list_ = new QListWidget(this);
+    help_ = new QTextEdit(this);
+    ok_ = new QPushButton(this);
+    cancel_ = new QPushButton(this);
+
+    // The help pane only shows its text: it takes neither focus nor input, but is not greyed.
+    help_->setReadOnly(true);
+    help_->setFocusPolicy(Qt::NoFocus);
+    help_->setTextInteractionFlags(Qt::NoTextInteraction);
+    help_->setAccessibleName(Tr("How to log in", "Как войти в клуб"));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    label_->setBuddy(nameEdit_);
+    ok_->setDefault(true);
+
+    const QFont f = font();
+    setFixedSize(DialogUnitsToPixels(f, QRect(0, 0, 336, 164)).size());
+    place(nameEdit_, f, 78, 9, 65, 12);
+    place(label_, f, 2, 10, 73, 8);
+    place(list_, f, 4, 31, 139, 100);
+    place(help_, f, 146, 8, 186, 124);
+    place(ok_, f, 5, 140, 55, 14);
+    place(cancel_, f, 276, 140, 55, 14);
+    setTabOrder(nameEdit_, list_);
+    setTabOrder(list_, ok_);
+    setTabOrder(ok_, cancel_);
+
+    connect(list_, &QListWidget::itemSelectionChanged, this, &TClubList::pickMember);
+    // The entry double-clicked is the one to log in with, whatever was selected before.
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        if (item)
+            nameEdit_->setText(item->text());
+        logIn();
+    });
+    connect(ok_, &QPushButton::clicked, this, &TClubList::logIn);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+    LoadClub();
+    refresh();
+    nameEdit_->setFocus();
+}
+
+void TClubList::refresh()
+{
+    setWindowTitle(Tr("Welcome to TablorClub", "Добро пожаловать в Tablor клуб!"));
+    label_->setText(Tr("Enter Your name", "Укажите Ваше имя:"));
+    ok_->setText(Tr("OK", "Готово"));
+    cancel_->setText(Tr("Cancel", "Отменить"));
+    LoadRtfFile(FindDataFile(Tr("help\\LoginEng.rtf", "help\\LoginRus.rtf")), *help_->document());
+
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    if (ClubLoaded())
+        for (int i = 0; i < ClubCount(); ++i)
+            list_->addItem(PlayerName(ClubRecord(i)));
+}
+
+void TClubList::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        refresh();
+    QDialog::changeEvent(event);
+}
+
+void TClubList::pickMember()
+{
+    const QList<QListWidgetItem*> picked = list_->selectedItems();
+    if (!picked.isEmpty())
+        nameEdit_->setText(picked.first()->text());
+}
+
+void TClubList::logIn()
+{
+    if (!ClubLoaded() && !EnsureClubReadable(this)) {
+        reject();
+        return;
+    }
+    const QString name = CutToCp1251Bytes(nameEdit_->text(), PlayerNameMaxBytes);
+    const std::optional<QByteArray> bytes = EncodePlayerName(name);
+    if (!bytes) {
+        Ask(PlayerNameProblem(name), errorCaption(), AskButtons::Ok, AskIcon::Stop, this);
+        nameEdit_->setFocus();
+        return;
+    }
+    const int index = FindPlayer(*bytes);
+    if (index < 0) {
+        joinClub();
+        return;
+    }
+    const std::optional<QByteArray> password = askPassword(this);
+    if (!password)
+        return;
+    if (!PasswordMatches(ClubRecord(index), *password)) {
+        incorrectPassword(this);
+        return;
+    }
+    SetCurrentPlayer(index);
+    accept();
+}
+
+void TClubList::joinClub()
+{
+    if (Ask(Tr("You in our club for the first time?", "Вы впервые в нашем клубе?"), QString(),
+            AskButtons::YesNo, AskIcon::Question, this)
+        != AskAnswer::Yes) {
+        Ask(Tr("Check name and try once again", "Проверьте имя и попытайтесь снова"), QString(),
+            AskButtons::Ok, AskIcon::None, this);
+        return;
+    }
+    const std::optional<QByteArray> first = askPassword(this);
+    if (!first)
+        return;
+    Ask(Tr("Enter password for checking once again", "Введите пароль снова для проверки"),
+        QString(), AskButtons::Ok, AskIcon::None, this);
+    const std::optional<QByteArray> second = askPassword(this);
+    if (!second)
+        return;
+    if (*first != *second) {
+        incorrectPassword(this);
+        return;
+    }
+    // The name as it stands now; it was checked before the questions and cannot have changed.
+    const std::optional<QByteArray> name =
+        EncodePlayerName(CutToCp1251Bytes(nameEdit_->text(), PlayerNameMaxBytes));
+    if (!name || FindPlayer(*name) >= 0)
+        return;
+    AppendPlayer(*name, *first);
+    SetCurrentPlayer(ClubCount() - 1);
+    accept();
+}
+
+bool EnsureClubReadable(QWidget* parent)
+{
+    while (!LoadClub()) {
+        const QString text =
+            ClubErrorText(ClubError::Unreadable) + "\n\n"
+            + Tr("Press Retry to read it again, or Cancel to quit.",
+                 "Нажмите \"Повтор\", чтобы прочитать его снова, или \"Отмена\", чтобы выйти.");
+        if (Ask(text, Tr("Welcome to TablorClub", "Добро пожаловать в Tablor клуб!"),
+                AskButtons::RetryCancel, AskIcon::Warning, parent)
+            != AskAnswer::Retry)
+            return false;
+    }
+    return true;
+}
+
+int RunClubLogin()
+{
+    if (!EnsureClubReadable(nullptr))
+        return QDialog::Rejected;
+    TClubList dialog;
+    return RunModal(dialog);
+}

@@ -1,0 +1,3 @@
+#include "club/Tour.h"
+
+bool TourActive = false;
