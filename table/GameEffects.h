@@ -5,14 +5,21 @@
 #include "core/Ask.h"
 #include "table/GameRules.h"
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
+#include <functional>
 #include <vector>
+
+class QWidget;
 
 // One step of a longer procedure that the window plays after the callback that asked for it.
 struct TableAction {
     enum Kind {
         Call, // call the callback of `from` with Programmatic (select or unselect a card ...)
         Move, // select the card of `from`, slide it onto the window of `to`, then call `to`
+        Flash, // show the card of `from` whole and highlighted for a moment, with "select.wav"
+               // (peeking at a covered card); the table is left as it was
     };
     Kind kind = Move;
     CardSpot from;
@@ -38,4 +45,14 @@ public:
     // A question or a refusal for the player.
     virtual AskAnswer ask(const QString& text, const QString& caption, AskButtons buttons,
                           AskIcon icon) = 0;
+
+    // A modal dialog of the game's own (TEmptyMove ...): `run` builds it over the given parent,
+    // runs it through RunModal and returns its answer. The window passes itself as the parent.
+    using DialogRun = std::function<int(QWidget* parent)>;
+    virtual int askDialog(const DialogRun& run) { return run(nullptr); }
+
+    // The size of the table the cards lie on, for layouts that depend on it.
+    virtual QSize tableSize() const = 0;
+    // Where the pointer was at the mouse event being handled, in table coordinates.
+    virtual QPoint pointerPos() const = 0;
 };

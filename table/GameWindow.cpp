@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
@@ -66,6 +67,10 @@ public:
         if (--window_->busyDepth_ > 0)
             return;
         GameBusy = false;
+        if (window_->syncDeferred_) {
+            window_->syncDeferred_ = false;
+            window_->sync();
+        }
         if (window_->autoPlayDeferred_) {
             window_->autoPlayDeferred_ = false;
             window_->scheduleAutoPlay();
@@ -96,6 +101,7 @@ TGameWindow::TGameWindow(QWidget* parent, const GameInfo& info) : QWidget(parent
                                 info_.timeLabel.height());
     ScoreLabel = scoreLabel_;
     TimeLabel = timeLabel_;
+    labelBottomGap_ = {height() - info_.scoreLabel.y(), height() - info_.timeLabel.y()};
     background_ = TableBackground();
 }
 
@@ -129,6 +135,7 @@ void TGameWindow::Deal()
         deck = FillDeck(rulesFixedCards());
     }
     rulesDeal(deck);
+    dealt_ = true;
     sync();
     start_ = TickCount();
     timer_.start(TickInterval, this);
@@ -175,6 +182,7 @@ void TGameWindow::sync()
                                 QStringLiteral("C1"));
             w->highlighted = s.highlighted;
             w->setEnabled(s.enabled);
+            w->installEventFilter(this); // where the pointer is at a click (peeking)
             setCallback(w, s.pile);
             if (s.highlighted)
                 w->refresh();
@@ -258,14 +266,21 @@ void TGameWindow::cardEvent(int pile, int posCode, int event)
 {
     if (GameBusy || CardAnimating || dying_)
         return;
+    const QPointer<TGameWindow> alive(this);
     pendingSend_.reset();
     pendingActions_.clear();
-    collectRequests_ = true;
-    rulesCall({pile, posCode}, event);
-    collectRequests_ = false;
-    sync();
+    {
+        // A callback may ask the player (a refusal, a question in a modal dialog), and the
+        // event loop runs meanwhile: nothing else may start until it has returned.
+        BusyScope busy(this);
+        collectRequests_ = true;
+        rulesCall({pile, posCode}, event);
+        collectRequests_ = false;
+        if (!alive)
+            return;
+        sync();
+    }
 
-    const QPointer<TGameWindow> alive(this);
     if (pendingSend_) {
         const CardSpot spot = *pendingSend_;
         pendingSend_.reset();
@@ -303,6 +318,8 @@ AskAnswer TGameWindow::ask(const QString& text, const QString& caption, AskButto
 {
     return Ask(text, caption, buttons, icon, this);
 }
+
+int TGameWindow::askDialog(const DialogRun& run) { return run(this); }
 
 bool TGameWindow::letEventsRun()
 {
@@ -356,6 +373,11 @@ void TGameWindow::SendToFoundation(CardSpot spot)
 bool TGameWindow::playActions(const std::vector<TableAction>& actions)
 {
     for (const TableAction& a : actions) {
+        if (a.kind == TableAction::Flash) {
+            if (!flash(a.from))
+                return false;
+            continue;
+        }
         rulesCall(a.from, Programmatic);
         sync();
         if (!letEventsRun())
@@ -363,6 +385,26 @@ bool TGameWindow::playActions(const std::vector<TableAction>& actions)
         if (a.kind == TableAction::Move && rulesHasSelection() && !slideSelectedTo(a.to))
             return false;
     }
+    sync(); // a flashed card goes back under the cards that cover it
+    return true;
+}
+
+bool TGameWindow::flash(CardSpot spot)
+{
+    const QPointer<TCardWindow> card = cardAt(spot);
+    if (!card)
+        return true;
+    card->raise(); // shown whole over the cards below it until the peek ends
+    SetHighlight(card, true);
+    PlaySoundFile("select.wav");
+    if (!letEventsRun())
+        return false;
+    SleepMs(FlashOnMs);
+    if (card)
+        SetHighlight(card, false);
+    if (!letEventsRun())
+        return false;
+    SleepMs(FlashOffMs);
     return true;
 }
 
@@ -512,7 +554,19 @@ void TGameWindow::paintEvent(QPaintEvent*)
         DrawCard(p, c.x, c.y, c.pictureId, c.faceUp, false);
 }
 
-void TGameWindow::resizeEvent(QResizeEvent*) { update(); }
+void TGameWindow::resizeEvent(QResizeEvent*)
+{
+    update();
+    if (info_.labelsFollowBottom) {
+        scoreLabel_->move(info_.scoreLabel.x(), height() - labelBottomGap_.x());
+        timeLabel_->move(info_.timeLabel.x(), height() - labelBottomGap_.y());
+    }
+    // Places may depend on the table's size; a move that runs lays the table out at its end.
+    if (busyDepth_ > 0)
+        syncDeferred_ = true;
+    else if (dealt_ && !dying_)
+        sync();
+}
 
 void TGameWindow::moveEvent(QMoveEvent*) { update(); }
 
@@ -528,5 +582,10 @@ bool TGameWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
+    else if ((event->type() == QEvent::MouseButtonPress
+              || event->type() == QEvent::MouseButtonDblClick)
+             && qobject_cast<TCardWindow*>(watched))
+        pointer_ = static_cast<QWidget*>(watched)->mapTo(
+            this, static_cast<QMouseEvent*>(event)->position().toPoint());
     return QWidget::eventFilter(watched, event);
 }

@@ -31,7 +31,8 @@
 //    (a double click) or fx.runActions (carries); the framework plays those after the callback
 //    has returned, so rules never run while the event loop does.
 //
-// 2. A layout: TableView layout(const R&) giving every card window (picture, face, place,
+// 2. A layout: TableView layout(const R&), or layout(const R&, QSize table) when places depend
+//    on the table's size (the framework lays the table out again when it is resized), giving every card window (picture, face, place,
 //    callback pile and posCode, enabled, highlighted) and the cards painted on the table. The
 //    framework creates, updates, moves, restacks and deletes the real TCardWindows to match it
 //    after every change; games never touch card windows.
@@ -78,6 +79,9 @@ struct GameInfo {
     QRect scoreLabel;    // places of ScoreLabel and TimeLabel in the game window
     QRect timeLabel;
     bool storesTourScoreOnClose = true; // the destroy handler writes TourScores
+    // The labels keep their distance from the bottom edge when the table is resized (their
+    // places above are for the table's height at construction).
+    bool labelsFollowBottom = false;
 };
 
 template <class R>
@@ -105,6 +109,9 @@ class TGameWindow : public QWidget, private GameEffects {
 public:
     static constexpr int TickTimerId = 1001; // the game's one timer, every 500 ms
     static constexpr int TickInterval = 500;
+    // A peek's flash: shown this long, then hidden this long.
+    static constexpr int FlashOnMs = 200;
+    static constexpr int FlashOffMs = 300;
 
     ~TGameWindow() override;
 
@@ -194,12 +201,18 @@ private:
     void runActions(const std::vector<TableAction>& actions) override;
     AskAnswer ask(const QString& text, const QString& caption, AskButtons buttons,
                   AskIcon icon) override;
+    int askDialog(const DialogRun& run) override;
+    QSize tableSize() const override { return size(); }
+    QPoint pointerPos() const override { return pointer_; }
 
     void autoPlayPass();
     // Slides the selected card onto the window at `target` and calls `target`. False when the
     // window was deleted meanwhile.
     bool slideSelectedTo(CardSpot target);
     bool playActions(const std::vector<TableAction>& actions);
+    // Shows a covered card whole and highlighted for a moment; false when this window was
+    // deleted meanwhile.
+    bool flash(CardSpot spot);
     // Lets the table repaint; false when this window was deleted meanwhile.
     bool letEventsRun();
     void recordResult(bool newGame);
@@ -221,6 +234,10 @@ private:
     bool backUpSet_ = false;
     bool dying_ = false;
     int busyDepth_ = 0;
+    bool dealt_ = false;
+    bool syncDeferred_ = false; // resized while a move ran: lay out again when it ends
+    QPoint labelBottomGap_;     // labelsFollowBottom: distance of each label from the bottom
+    QPoint pointer_;            // the last mouse press on a card window, in table coordinates
     bool autoPlayPending_ = false;
     bool autoPlayDeferred_ = false;
 
@@ -238,6 +255,7 @@ template <GameRulesType Rules>
 class TRulesGameWindow : public TGameWindow {
 public:
     using Layout = TableView (*)(const Rules&);
+    using SizedLayout = TableView (*)(const Rules&, QSize);
 
     const Rules& rules() const { return rules_; }
     std::string dumpRules() const override { return rules_.dump(); }
@@ -255,6 +273,11 @@ public:
 protected:
     TRulesGameWindow(QWidget* parent, const GameInfo& info, Layout layout)
         : TGameWindow(parent, info), layout_(layout)
+    {
+        Deal();
+    }
+    TRulesGameWindow(QWidget* parent, const GameInfo& info, SizedLayout layout)
+        : TGameWindow(parent, info), sizedLayout_(layout)
     {
         Deal();
     }
@@ -281,7 +304,10 @@ private:
     {
         return rules_.autoPlayCandidate(group, limit);
     }
-    TableView rulesView() const override { return layout_(rules_); }
+    TableView rulesView() const override
+    {
+        return sizedLayout_ ? sizedLayout_(rules_, size()) : layout_(rules_);
+    }
     std::vector<int> rulesFixedCards() const override
     {
         if constexpr (requires { Rules::fixedCards(); })
@@ -303,7 +329,8 @@ private:
 
     Rules rules_;
     std::optional<Rules> snapshot_;
-    Layout layout_;
+    Layout layout_ = nullptr;
+    SizedLayout sizedLayout_ = nullptr;
 };
 
 // The next Deal lays exactly this deck (dealt from its end) instead of a shuffled one; used

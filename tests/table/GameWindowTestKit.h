@@ -27,6 +27,8 @@ struct RecordingEffects : GameEffects {
     std::vector<QString> asked;
     AskAnswer answer = AskAnswer::No;
     std::function<void()> onBackUp; // e.g. copy the rules to check what the snapshot holds
+    QSize table{640, 480};
+    QPoint pointer;
 
     void playSound(const char* name) override { sounds.emplace_back(name); }
     void saveBackUp() override
@@ -45,6 +47,8 @@ struct RecordingEffects : GameEffects {
         asked.push_back(text);
         return answer;
     }
+    QSize tableSize() const override { return table; }
+    QPoint pointerPos() const override { return pointer; }
     void clear() { *this = RecordingEffects(); }
 };
 
