@@ -140,6 +140,24 @@ TEST_F(LoginCommandsTest, ClearStatisticAsksAndNeedsThePassword)
     }
 }
 
+TEST_F(LoginCommandsTest, ClearStatisticSpeaksRussian)
+{
+    RusInterface = 1;
+    SetCurrentPlayer(2);
+    Answers() = {AskAnswer::Yes};
+    {
+        DialogScript script;
+        script.password("wrong");
+        ClearStatisticCommand(nullptr);
+    }
+    EXPECT_EQ(conversation(),
+              (std::vector<std::string>{
+                  "Очистить статистику|Вы действительно хотите удалить информацию о Ваших результатах?",
+                  "Ошибка|Неверный пароль!"}));
+    EXPECT_EQ(Asked().back().icon, AskIcon::Stop);
+    EXPECT_EQ(ClubRecord(2).gameStats[GameIndexKlondike].gamesPlayed, 1.0f);
+}
+
 TEST_F(LoginCommandsTest, AdministratorIsTheSettingOrElseTheFirstMember)
 {
     struct Case {
