@@ -1,0 +1,323 @@
+#include "app/DlgClient.h"
+
+#include "app/CommandIds.h"
+#include "app/Enablers.h"
+#include "app/GameCatalog.h"
+#include "app/MenuTable.h"
+#include "app/ProcessEnd.h"
+#include "club/BigBest.h"
+#include "club/BigStat.h"
+#include "club/Club.h"
+#include "club/HallOfFame.h"
+#include "club/LoginCommands.h"
+#include "core/Ask.h"
+#include "core/Paths.h"
+#include "core/Settings.h"
+#include "core/Texts.h"
+#include "help/TablorHelp.h"
+#include "table/CardPictures.h"
+#include "table/Cartoon.h"
+#include "table/Config.h"
+#include "table/DeckSel.h"
+#include "table/GameState.h"
+#include "table/GameWindow.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QColor TableGreen(0, 128, 0);
+
+// How often a close that arrived during a move looks again whether the move has ended.
+constexpr int ClosePollMs = 50;
+
+} // namespace
+
+TTabloraDlgClient::TTabloraDlgClient(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Dialog Client"));
+    setAccessibleName(QStringLiteral("Tablora"));
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    LoadClientSettings();
+    if (!UserDeckPath.isEmpty())
+        LoadUserDeck();
+    LaunchInProgress = false;
+    const QString path = FindDataFile(QStringLiteral(".\\FON\\FON.BMP"));
+    if (!path.isEmpty())
+        background_ = QPixmap(path);
+}
+
+TTabloraDlgClient::~TTabloraDlgClient()
+{
+    if (!finished_) {
+        finished_ = true;
+        delete CurrentGame;
+        SaveClub();
+    }
+}
+
+void TTabloraDlgClient::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (background_.isNull())
+        p.fillRect(rect(), TableGreen);
+    else
+        p.drawPixmap(rect(), background_);
+}
+
+void TTabloraDlgClient::Launch(int kind)
+{
+    if (MoveRunning() || LaunchInProgress || !GameAvailable(kind))
+        return;
+    LaunchInProgress = true;
+    GameKind = kind;
+    if (QWidget* frame = window(); frame != this)
+        frame->setWindowTitle(GameCaption(kind));
+    // The old game records its last result and its tour score as it goes.
+    delete CurrentGame;
+    if (TGameWindow* game = CreateGameWindow(kind, this)) {
+        game->setGeometry(rect());
+        game->show();
+        game->raise();
+        lastLaunched_ = kind;
+    }
+    LaunchInProgress = false;
+}
+
+bool TTabloraDlgClient::command(int command)
+{
+    if (!CommandEnabled(command))
+        return false;
+    const int kind = GameKindOfCommand(command);
+    if (kind >= 0) {
+        Launch(kind);
+        return true;
+    }
+    if (IsRulesCommand(command)) {
+        OpenRules(this, command);
+        return true;
+    }
+    switch (command) {
+    case CmBackUp:
+        if (BackUpHook)
+            BackUpHook();
+        break;
+    case CmSound:
+    case CmAutoPlay:
+    case CmShowIntro:
+        toggle(command);
+        break;
+    case CmRussian:
+        switchLanguage(true);
+        break;
+    case CmEnglish:
+        switchLanguage(false);
+        break;
+    case CmExit:
+        exitCommand();
+        break;
+    case CmNewPlayer:
+        newPlayerCommand();
+        break;
+    case CmAbout:
+        if (aboutHandler)
+            aboutHandler();
+        break;
+    case CmBackPicture:
+        ShowConfig(window());
+        break;
+    case CmSelectDeck:
+        ShowDeckSel(window());
+        break;
+    case CmVelocity:
+        OpenCartoon(window());
+        break;
+    case CmStatistics:
+        OpenPersonalStatistics(window(), lastLaunched_);
+        break;
+    case CmHallOfFame:
+        OpenGloryHall(window());
+        break;
+    case CmChangePassword:
+        ChangePasswordCommand(window());
+        break;
+    case CmClearStatistic:
+        ClearStatisticCommand(window());
+        break;
+    case CmDeletePlayer:
+        DeletePlayerCommand(window());
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+void TTabloraDlgClient::toggle(int command)
+{
+    const char* key = nullptr;
+    bool* flag = nullptr;
+    switch (command) {
+    case CmSound: key = "SoundFlag"; flag = &SoundFlag; break;
+    case CmAutoPlay: key = "AutoPlay"; flag = &AutoPlay; break;
+    case CmShowIntro: key = "ShowIntro"; flag = &ShowIntro; break;
+    default: return;
+    }
+    *flag = !*flag;
+    WriteSettingFlag(key, *flag);
+    CheckOptionsMenuItem(window(), command, *flag);
+    // AutoPlay switched on acts at once on the game on the table.
+    if (command == CmAutoPlay && AutoPlay && CurrentGame)
+        CurrentGame->scheduleAutoPlay();
+}
+
+void TTabloraDlgClient::updateCheckMarks()
+{
+    QWidget* frame = window();
+    CheckOptionsMenuItem(frame, CmSound, SoundFlag);
+    CheckOptionsMenuItem(frame, CmAutoPlay, AutoPlay);
+    CheckOptionsMenuItem(frame, CmRussian, RusInterface != 0);
+    CheckOptionsMenuItem(frame, CmEnglish, RusInterface == 0);
+    CheckOptionsMenuItem(frame, CmShowIntro, ShowIntro);
+}
+
+void TTabloraDlgClient::switchLanguage(bool toRussian)
+{
+    const AskAnswer answer =
+        toRussian ? Ask(QStringLiteral("Для переключения программу необходимо перезапустить."),
+                        QStringLiteral("Подтвердите"), AskButtons::YesNo, AskIcon::None, window())
+                  : Ask(QStringLiteral("Restart program for switch to english."),
+                        QStringLiteral("Exit program?"), AskButtons::YesNo, AskIcon::None,
+                        window());
+    if (answer != AskAnswer::Yes)
+        return;
+    WriteSetting("RusInterface", toRussian ? QStringLiteral("1") : QStringLiteral("0"));
+    // The process ends here: the game's last result, the club and this run's hall-of-fame
+    // entries are written first, as on every other way out.
+    finish();
+    SaveHallOfFame();
+    EndProcess(0);
+}
+
+bool TTabloraDlgClient::confirmLeaving()
+{
+    return Ask(Tr("Are you sure?", "Уже уходите?"), Tr("Exit Tablora", ""), AskButtons::YesNo,
+               AskIcon::Question, window()) == AskAnswer::Yes;
+}
+
+void TTabloraDlgClient::exitCommand()
+{
+    if (!confirmLeaving())
+        return;
+    WriteSetting("UserDeckPath", UserDeckPath);
+    ExitRequested = true;
+    frameClose();
+}
+
+void TTabloraDlgClient::newPlayerCommand()
+{
+    ExitRequested = false;
+    RestartRequested = true;
+    frameClose();
+    // Still here when the player declined: no restart stays pending.
+    if (!ExitRequested)
+        RestartRequested = false;
+}
+
+void TTabloraDlgClient::frameClose()
+{
+    QWidget* frame = window();
+    if (frame != this)
+        frame->close();
+    else if (canClose()) {
+        finish();
+        close();
+    }
+}
+
+bool TTabloraDlgClient::canClose()
+{
+    if (MoveRunning()) {
+        // A move is under way: the close waits for its end and is asked for again then.
+        if (!closePending_) {
+            closePending_ = true;
+            QPointer<QWidget> frame = window();
+            auto retry = std::make_shared<std::function<void()>>();
+            *retry = [this, frame, retry] {
+                if (!frame)
+                    return;
+                if (MoveRunning()) {
+                    QTimer::singleShot(ClosePollMs, frame, *retry);
+                    return;
+                }
+                closePending_ = false;
+                frame->close();
+            };
+            QTimer::singleShot(ClosePollMs, frame, *retry);
+        }
+        return false;
+    }
+    if (ExitRequested)
+        return true;
+    if (confirmLeaving()) {
+        ExitRequested = true;
+        return true;
+    }
+    RestartRequested = false;
+    return false;
+}
+
+void TTabloraDlgClient::finish()
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    delete CurrentGame;
+    SaveClubAsking(window());
+}
+
+bool SaveClubAsking(QWidget* parent)
+{
+    while (!SaveClub()) {
+        const QString why = ClubErrorText(LastClubError());
+        const QString question =
+            why + QLatin1Char('\n') +
+            Tr("Try to save the club again?", "Попробовать сохранить клуб еще раз?");
+        if (Ask(question, QStringLiteral("Tablora"), AskButtons::RetryCancel, AskIcon::Warning,
+                parent) != AskAnswer::Retry)
+            return false;
+    }
+    return true;
+}
+
+void CheckOptionsMenuItem(QWidget* frame, int command, bool on)
+{
+    auto* mainWindow = qobject_cast<QMainWindow*>(frame);
+    if (!mainWindow || !mainWindow->menuWidget())
+        return;
+    auto* bar = qobject_cast<QMenuBar*>(mainWindow->menuWidget());
+    if (!bar)
+        return;
+    const QString caption = QString::fromUtf8(OptionsMenuCaption());
+    for (QAction* top : bar->actions()) {
+        if (!top->menu() || !top->text().left(79).contains(caption))
+            continue;
+        for (QAction* item : top->menu()->actions()) {
+            if (item->data().toInt() == command) {
+                item->setCheckable(true);
+                item->setChecked(on);
+                bar->update();
+                return;
+            }
+        }
+        return; // only the first menu of that caption
+    }
+}

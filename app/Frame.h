@@ -1,0 +1,49 @@
+#pragma once
+// The main frame of a run: the menu bar of the interface language, the dockable command bar,
+// the keyboard shortcuts, and the table (TTabloraDlgClient) filling it.
+
+#include <QHash>
+#include <QMainWindow>
+
+class QAction;
+class QDockWidget;
+class QMenu;
+class QTimer;
+class QToolBar;
+class TTabloraDlgClient;
+
+inline constexpr const char* CommandBarCaption = "Tablor Club Commands";
+
+class TSDIDecFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // caption: the application name. Builds its own client.
+    explicit TSDIDecFrame(const QString& caption, QWidget* parent = nullptr);
+
+    TTabloraDlgClient* client() const { return client_; }
+    // The action of a command (its menu item and, where it has one, its command bar button).
+    QAction* action(int command) const { return actions_.value(command); }
+    QDockWidget* commandDock() const { return dock_; }
+    QToolBar* commandBar() const { return bar_; }
+
+    // Every command's enabled state, anew.
+    void refreshCommands();
+    // What a menu item, a button or a shortcut does.
+    void dispatch(int command);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildCommandBar();
+    void buildShortcuts();
+    QAction* commandAction(int command, const QString& text);
+
+    TTabloraDlgClient* client_;
+    QHash<int, QAction*> actions_;
+    QDockWidget* dock_ = nullptr;
+    QToolBar* bar_ = nullptr;
+    QTimer* refresh_ = nullptr;
+};

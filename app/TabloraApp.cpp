@@ -1,0 +1,30 @@
+#include "app/TabloraApp.h"
+
+#include "app/DlgClient.h"
+#include "app/Frame.h"
+#include "help/AboutWindow.h"
+
+#include <QEventLoop>
+
+TTabloraApp::TTabloraApp() = default;
+
+TTabloraApp::~TTabloraApp() { delete frame_.data(); }
+
+TSDIDecFrame* TTabloraApp::InitMainWindow()
+{
+    frame_ = new TSDIDecFrame(QString::fromLatin1(ApplicationName));
+    frame_->client()->aboutHandler = [this] { CmAbout(); };
+    frame_->showMaximized();
+    return frame_;
+}
+
+void TTabloraApp::run()
+{
+    if (!frame_)
+        InitMainWindow();
+    QEventLoop loop;
+    connect(frame_.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void TTabloraApp::CmAbout() { ShowAbout(frame_); }
