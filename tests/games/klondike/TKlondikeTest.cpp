@@ -9,6 +9,7 @@
 #include "tests/table/GameWindowTestKit.h"
 #include "TestSupport.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -251,4 +252,147 @@ TEST_F(KlondikeWindow, AutoPlayTurnsUpAndSendsUpSureCardsOnly)
     EXPECT_EQ(game->score(), 4);
     EXPECT_FALSE(BackUpHook) << "automatic moves take no BackUp";
     EXPECT_FALSE(game->autoPlayPending()) << "a pass that finds nothing asks for no other";
+}
+
+namespace {
+
+// A small table for the busy-state tests: an Ace to send up, other cards to click meanwhile.
+KlondikeTable BusyTable()
+{
+    KlondikeTable t;
+    t.columns[0] = {{CardFromText("2C"), false}, {CardFromText("AS"), true}};
+    t.columns[1] = {{CardFromText("8H"), true}};
+    t.columns[2] = {{CardFromText("9S"), true}};
+    t.stock = CardsFromText("3D 4D 5D");
+    t.stockTop = CardFromText("6D");
+    return t;
+}
+
+} // namespace
+
+TEST_F(KlondikeWindow, ASlideToTheFoundationHoldsTheBusyStateToItsEnd)
+{
+    AutoPlay = false;
+    TKlondike* game = launch(WinnableDeck());
+    game->layPosition(KlondikeRules(BusyTable()));
+    ClickCard(*game, Stock, KlondikeRules::StockCode); // a move, so that BackUp has a snapshot
+    const KlondikeTable beforeSend = game->rules().table();
+    ASSERT_TRUE(bool(BackUpHook));
+
+    int busyFrames = 0;
+    bool quiet = true;
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (!GameBusy)
+            return;
+        ++busyFrames;
+        EXPECT_TRUE(game->moveRunning());
+        // A click on another column and a BackUp in the middle of the slide change nothing.
+        const KlondikeRules before = game->rules();
+        if (TCardWindow* eight = game->cardAt({Tableau, KlondikeColumnRows}))
+            QTest::mouseClick(eight, Qt::LeftButton);
+        if (BackUpHook)
+            BackUpHook();
+        quiet = quiet && game->rules() == before;
+    });
+    probe.start();
+    DoubleClickCard(*game, Tableau, 1);
+    probe.stop();
+
+    EXPECT_GT(busyFrames, 0) << "the slide let the event loop run";
+    EXPECT_TRUE(quiet);
+    EXPECT_FALSE(GameBusy);
+    EXPECT_FALSE(game->moveRunning());
+    EXPECT_EQ(game->score(), 1) << game->dump();
+    EXPECT_FALSE(game->rules().hasSelection());
+    // The BackUp refused in the middle works now, and takes back the send only.
+    ASSERT_TRUE(bool(BackUpHook));
+    BackUpHook();
+    EXPECT_EQ(game->rules().table(), beforeSend) << game->dump();
+}
+
+TEST_F(KlondikeWindow, AGameDeletedInTheMiddleOfASlideIsLeftAlone)
+{
+    struct Case {
+        const char* name;
+        bool autoPlay;
+    };
+    for (const Case c : {Case{"the slide of a double click", false},
+                         Case{"the slide of an AutoPlay move", true}}) {
+        SCOPED_TRACE(c.name);
+        AutoPlay = false;
+        TKlondike* game = launch(WinnableDeck());
+        game->layPosition(KlondikeRules(BusyTable()));
+        const QPointer<TKlondike> alive(game);
+        const int playedBefore = int(stats().gamesPlayed);
+
+        int deletions = 0;
+        QTimer probe;
+        probe.setInterval(0);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            if (GameBusy && CurrentGame && deletions == 0) {
+                ++deletions;
+                delete CurrentGame; // what a careless client would do
+            }
+        });
+        probe.start();
+        if (c.autoPlay) {
+            AutoPlay = true;
+            game->scheduleAutoPlay();
+            for (int i = 0; i < 50 && alive; ++i)
+                QCoreApplication::processEvents();
+        } else {
+            DoubleClickCard(*game, Tableau, 1);
+        }
+        probe.stop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(deletions, 1);
+        EXPECT_TRUE(alive.isNull());
+        EXPECT_EQ(CurrentGame, nullptr);
+        EXPECT_FALSE(GameBusy) << "a deleted game leaves nothing busy";
+        EXPECT_FALSE(BackUpHook);
+        EXPECT_EQ(int(stats().gamesPlayed), playedBefore);
+        // The card was not on the foundation yet when the game went.
+        EXPECT_EQ(TourScores[GameKlondike], 0);
+    }
+}
+
+TEST_F(KlondikeWindow, HiddenCardsAndEmptyPlacesAreNeverPlayedToAFoundation)
+{
+    AutoPlay = false;
+    TKlondike* game = launch(WinnableDeck());
+    KlondikeTable t;
+    t.columns[0] = {{CardFromText("AD"), false}};
+    t.stockTop = CardFromText("AH");
+    game->layPosition(KlondikeRules(t));
+
+    struct Case {
+        const char* name;
+        CardSpot spot;
+    };
+    for (const Case c : {Case{"the empty waste", {Waste, KlondikeRules::WastePlaceholderCode}},
+                         Case{"the hidden Ace", {Tableau, 0}},
+                         Case{"an empty column", {Tableau, KlondikeColumnRows}},
+                         Case{"the face-down stock", {Stock, KlondikeRules::StockCode}}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::Sounds().clear();
+        game->SendToFoundation(c.spot);
+        EXPECT_EQ(game->score(), 0);
+        EXPECT_FALSE(game->rules().hasSelection());
+        EXPECT_TRUE(testing_support::Sounds().isEmpty()) << testing_support::Sounds().join(' ').toStdString();
+        EXPECT_FALSE(game->rules().table().columns[0].back().faceUp);
+    }
+
+    // A real double click on the hidden Ace turns it up and nothing more.
+    testing_support::Sounds().clear();
+    DoubleClickCard(*game, Tableau, 0);
+    EXPECT_TRUE(game->rules().table().columns[0].back().faceUp);
+    EXPECT_EQ(game->score(), 0);
+    EXPECT_EQ(testing_support::Sounds(), QStringList({"one_move.wav"}));
+    EXPECT_FALSE(BackUpHook) << "turning a card up is not undoable";
+    // Seen now, the next double click sends it up.
+    DoubleClickCard(*game, Tableau, 0);
+    EXPECT_EQ(game->score(), 1);
 }
