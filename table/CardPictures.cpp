@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPainter>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -140,6 +141,20 @@ const QPixmap& chosen(int pictureId, bool faceUp, qreal dpr, bool inverted)
     return builtIn(pictureId, dpr, inverted);
 }
 
+// How many device pixels one card pixel covers. A widget rendered into a picture of a higher
+// ratio than its screen's (a grab, a print) reports its screen's ratio as its device's, while
+// the painter already scales by the picture's: take the painter's scale when it is a plain
+// one, in quarter steps so that odd zoom factors cannot multiply the caches.
+qreal paintedRatio(const QPainter& painter)
+{
+    qreal dpr = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const QTransform t = painter.deviceTransform();
+    if (t.type() <= QTransform::TxScale && qFuzzyCompare(t.m11(), t.m22()) && t.m11() > dpr
+        && t.m11() <= 4.0)
+        dpr = std::round(t.m11() * 4.0) / 4.0;
+    return dpr;
+}
+
 } // namespace
 
 void PaintBuiltInPicture(QPainter& painter, int pictureId)
@@ -170,8 +185,7 @@ QPixmap HighlightedCardPicture(int pictureId, bool faceUp, qreal dpr)
 
 void DrawCard(QPainter& painter, int x, int y, int pictureId, bool faceUp, bool highlighted)
 {
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-    const QPixmap& pixmap = chosen(pictureId, faceUp, dpr, highlighted);
+    const QPixmap& pixmap = chosen(pictureId, faceUp, paintedRatio(painter), highlighted);
     painter.drawPixmap(QRect(x, y, CardWidth, CardHeight), pixmap);
 }
 

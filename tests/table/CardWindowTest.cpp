@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "core/Settings.h"
+#include "table/CardPictures.h"
 #include "table/CardWindow.h"
 #include "table/GameState.h"
 
@@ -181,6 +182,24 @@ TEST_F(CardWindowTest, ShowsTheBackChosenInSettingsWhenFaceDown)
     EXPECT_EQ(grabbed(), BuiltInPicture(FirstBackPicture + DefaultBackPicture)
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32));
+}
+
+// A card rendered into a picture denser than its screen (a grab for a high-density display,
+// a print) must show the picture drawn at that density, not an enlarged low-density one.
+TEST_F(CardWindowTest, RenderedIntoADenserPictureShowsThePictureOfThatDensity)
+{
+    for (bool highlighted : {false, true}) {
+        SetHighlight(card, highlighted);
+        QImage target(QSize(CardWidth, CardHeight) * 2, QImage::Format_RGB32);
+        target.setDevicePixelRatio(2.0);
+        target.fill(Qt::black);
+        card->render(&target);
+        const QPixmap expected = highlighted ? InvertedBuiltInPicture(5, 2.0)
+                                             : BuiltInPicture(5, 2.0);
+        EXPECT_EQ(target.convertToFormat(QImage::Format_RGB32),
+                  expected.toImage().convertToFormat(QImage::Format_RGB32))
+            << "highlighted " << highlighted;
+    }
 }
 
 struct Spoken {
