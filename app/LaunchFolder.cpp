@@ -51,6 +51,8 @@ void QuitWhenLoginShownIfAsked()
                !(dialog.windowHandle() && dialog.windowHandle()->isExposed()))
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         QCoreApplication::processEvents();
+        std::printf("shown %d %d\n", dialog.width(), dialog.height());
+        std::fflush(stdout);
         return int(QDialog::Rejected);
     });
 }

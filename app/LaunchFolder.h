@@ -17,5 +17,6 @@ QString PlayerFolder();
 bool EnterLaunchFolder(int argc, char** argv);
 
 // Measuring aid for the start-up benchmark: with TABLORA_QUIT_AT_LOGIN set in the environment,
-// the login dialog is shown and, as soon as it is on screen, given up, so the program ends.
+// the login dialog is shown and, as soon as it is on screen, "shown <width> <height>" is written
+// to standard output and the dialog is given up, so the program ends.
 void QuitWhenLoginShownIfAsked();
