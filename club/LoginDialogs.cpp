@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "core/Texts.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -189,6 +190,9 @@ TClubList::TClubList(QWidget* parent) : QDialog(parent)
     help_->setFocusPolicy(Qt::NoFocus);
     help_->setTextInteractionFlags(Qt::NoTextInteraction);
     help_->setAccessibleName(Tr("How to log in", "Как войти в клуб"));
+    // Help text reads better in the desktop's proportional face than in the dialog's Courier; a
+    // help file that names its fonts uses those.
+    help_->setFont(QApplication::font());
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     label_->setBuddy(nameEdit_);
     ok_->setDefault(true);

@@ -112,9 +112,20 @@ const std::map<QByteArray, char16_t>& symbolWords()
 
 enum class Destination { Text, Skip, FontTable, ColorTable };
 
+// What \pard resets: everything of a paragraph but its runs.
+struct ParagraphFormat {
+    RtfAlignment alignment = RtfAlignment::Left;
+    int leftIndent = 0, rightIndent = 0, firstIndent = 0, spaceBefore = 0, spaceAfter = 0;
+};
+
+struct FontFace {
+    QString name;
+    RtfFontKind kind = RtfFontKind::Any;
+};
+
 struct GroupState {
     RtfCharFormat format;
-    RtfAlignment alignment = RtfAlignment::Left;
+    ParagraphFormat paragraph;
     Destination destination = Destination::Text;
     int font = -1;
     int unicodeSkip = 1;  // \ucN: characters that stand in for each \uN
@@ -190,6 +201,8 @@ private:
         case Destination::FontTable:
             if (c == ';')
                 endFontEntry();
+            else if (fontEntry_ >= 0 && uchar(c) >= 0x20)
+                fontName_.append(c);
             return;
         case Destination::Text:
             if (uchar(c) >= 0x20 || c == '\t') // control bytes are not text
@@ -296,6 +309,9 @@ private:
         }
         if (state_.destination == Destination::FontTable) {
             if (word == "f") fontEntry_ = param;
+            else if (word == "fswiss") fontKind_ = RtfFontKind::Sans;
+            else if (word == "froman") fontKind_ = RtfFontKind::Serif;
+            else if (word == "fmodern") fontKind_ = RtfFontKind::Mono;
             else if (word == "fcharset") fontCharset_ = param;
             else if (word == "cpg") fontCodePage_ = param;
             return;
@@ -323,7 +339,7 @@ private:
         RtfCharFormat& f = state_.format;
         const bool on = !hasParam || param != 0;
         if (word == "par" || word == "sect" || word == "page") paragraphMark();
-        else if (word == "pard") state_.alignment = RtfAlignment::Left;
+        else if (word == "pard") state_.paragraph = ParagraphFormat();
         else if (word == "plain") { f = RtfCharFormat(); state_.font = defaultFont_; }
         else if (word == "b") f.bold = on;
         else if (word == "i") f.italic = on;
@@ -335,15 +351,23 @@ private:
         else if (word == "fs") f.halfPoints = hasParam && param > 0 ? qMin(param, 3276) : 24;
         else if (word == "cf") f.color = param > 0 && param < int(colors_.size()) ? colors_[param] : QColor();
         else if (word == "f") state_.font = param;
-        else if (word == "ql") state_.alignment = RtfAlignment::Left;
-        else if (word == "qc") state_.alignment = RtfAlignment::Center;
-        else if (word == "qr") state_.alignment = RtfAlignment::Right;
-        else if (word == "qj") state_.alignment = RtfAlignment::Justify;
+        else if (word == "ql") state_.paragraph.alignment = RtfAlignment::Left;
+        else if (word == "qc") state_.paragraph.alignment = RtfAlignment::Center;
+        else if (word == "qr") state_.paragraph.alignment = RtfAlignment::Right;
+        else if (word == "qj") state_.paragraph.alignment = RtfAlignment::Justify;
+        else if (word == "li") state_.paragraph.leftIndent = twips(param);
+        else if (word == "ri") state_.paragraph.rightIndent = twips(param);
+        else if (word == "fi") state_.paragraph.firstIndent = twips(param);
+        else if (word == "sb") state_.paragraph.spaceBefore = qMax(0, twips(param));
+        else if (word == "sa") state_.paragraph.spaceAfter = qMax(0, twips(param));
         else if (word == "uc") state_.unicodeSkip = qBound(0, param, 16);
         else if (word == "ansicpg" && hasParam && param > 0) ansiCodePage_ = param;
         else if (word == "deff") { defaultFont_ = param; if (state_.font < 0) state_.font = param; }
         else if (symbolWords().count(word)) text(QString(QChar(symbolWords().at(word))));
     }
+
+    // Lengths beyond a page or two are damage, not layout.
+    static int twips(int value) { return qBound(-20000, value, 20000); }
 
     void endFontEntry()
     {
@@ -352,10 +376,15 @@ private:
             if (cp < 0 && fontCharset_ >= 0)
                 cp = fontCharset_ == 2 ? -2 : codePageOfCharset(fontCharset_, -1);
             fontCodePages_[fontEntry_] = cp;
+            const int nameCodePage = cp > 0 ? cp : ansiCodePage_ > 0 ? ansiCodePage_ : DefaultCodePage;
+            fontFaces_[fontEntry_] =
+                FontFace{decodeBytes(fontName_, nameCodePage).trimmed(), fontKind_};
         }
         fontEntry_ = -1;
         fontCharset_ = -1;
         fontCodePage_ = 0;
+        fontKind_ = RtfFontKind::Any;
+        fontName_.clear();
     }
 
     int currentCodePage() const
@@ -389,10 +418,16 @@ private:
     {
         if (s.isEmpty() || state_.destination != Destination::Text)
             return;
-        if (!paragraph_.runs.empty() && paragraph_.runs.back().format == state_.format)
+        RtfCharFormat format = state_.format;
+        const auto face = fontFaces_.find(state_.font);
+        if (face != fontFaces_.end()) {
+            format.family = face->second.name;
+            format.kind = face->second.kind;
+        }
+        if (!paragraph_.runs.empty() && paragraph_.runs.back().format == format)
             paragraph_.runs.back().text += s;
         else
-            paragraph_.runs.push_back(RtfRun{s, state_.format});
+            paragraph_.runs.push_back(RtfRun{s, format});
     }
 
     void paragraphMark()
@@ -405,7 +440,13 @@ private:
 
     void endParagraph()
     {
-        paragraph_.alignment = state_.alignment;
+        const ParagraphFormat& f = state_.paragraph;
+        paragraph_.alignment = f.alignment;
+        paragraph_.leftIndent = f.leftIndent;
+        paragraph_.rightIndent = f.rightIndent;
+        paragraph_.firstIndent = f.firstIndent;
+        paragraph_.spaceBefore = f.spaceBefore;
+        paragraph_.spaceAfter = f.spaceAfter;
         doc_.paragraphs.push_back(std::move(paragraph_));
         paragraph_ = RtfParagraph();
     }
@@ -425,7 +466,10 @@ private:
     int ansiCodePage_ = 0;
     int defaultFont_ = -1;
     std::map<int, int> fontCodePages_;
+    std::map<int, FontFace> fontFaces_;
     int fontEntry_ = -1;
+    RtfFontKind fontKind_ = RtfFontKind::Any;
+    QByteArray fontName_;
     int fontCharset_ = -1;
     int fontCodePage_ = 0;
     std::vector<QColor> colors_;
@@ -478,6 +522,13 @@ void RenderRtf(const RtfDocument& rtf, QTextDocument& target)
         case RtfAlignment::Right: block.setAlignment(Qt::AlignRight); break;
         case RtfAlignment::Justify: block.setAlignment(Qt::AlignJustify); break;
         }
+        // Twips to the document's pixels at 96 per inch.
+        constexpr qreal TwipsPerPixel = 15.0;
+        block.setLeftMargin(qMax(0, p.leftIndent) / TwipsPerPixel);
+        block.setRightMargin(qMax(0, p.rightIndent) / TwipsPerPixel);
+        block.setTextIndent(p.firstIndent / TwipsPerPixel);
+        block.setTopMargin(p.spaceBefore / TwipsPerPixel);
+        block.setBottomMargin(p.spaceAfter / TwipsPerPixel);
         if (first)
             cursor.setBlockFormat(block);
         else
@@ -485,6 +536,15 @@ void RenderRtf(const RtfDocument& rtf, QTextDocument& target)
         first = false;
         for (const RtfRun& run : p.runs) {
             QTextCharFormat f;
+            if (!run.format.family.isEmpty()) {
+                f.setFontFamilies(QStringList{run.format.family});
+                switch (run.format.kind) {
+                case RtfFontKind::Sans: f.setFontStyleHint(QFont::SansSerif); break;
+                case RtfFontKind::Serif: f.setFontStyleHint(QFont::Serif); break;
+                case RtfFontKind::Mono: f.setFontStyleHint(QFont::TypeWriter); break;
+                case RtfFontKind::Any: break;
+                }
+            }
             f.setFontWeight(run.format.bold ? QFont::Bold : QFont::Normal);
             f.setFontItalic(run.format.italic);
             f.setFontUnderline(run.format.underline);

@@ -1,7 +1,7 @@
 #pragma once
 // A small reader of rich text (RTF): enough for the login help and for files saved by common word
-// processors. It keeps paragraphs with their alignment and runs of text with bold, italic,
-// underline, size and colour; characters come from \'hh bytes (decoded by the font's or the
+// processors. It keeps paragraphs with their alignment, indents and spacing, and runs of text with
+// font face, bold, italic, underline, size and colour; characters come from \'hh bytes (decoded by the font's or the
 // document's code page, code page 1251 when none is named) and \uN. Unknown control words are
 // ignored and unknown or ignorable destinations are skipped with everything in them.
 
@@ -12,7 +12,12 @@
 
 class QTextDocument;
 
+// The kind of face a font table entry asks for, so that a missing face is replaced by a like one.
+enum class RtfFontKind { Any, Sans, Serif, Mono };
+
 struct RtfCharFormat {
+    QString family;       // from the font table; empty: the target's own font
+    RtfFontKind kind = RtfFontKind::Any;
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -32,6 +37,13 @@ enum class RtfAlignment { Left, Center, Right, Justify };
 struct RtfParagraph {
     std::vector<RtfRun> runs;   // neighbouring runs never share a format
     RtfAlignment alignment = RtfAlignment::Left;
+    // Indents and spacing in twips (1/1440 inch): \liN, \riN, \fiN (first line, may be
+    // negative for a hanging indent), \sbN and \saN.
+    int leftIndent = 0;
+    int rightIndent = 0;
+    int firstIndent = 0;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
 
     QString text() const;
 };

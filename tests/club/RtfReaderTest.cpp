@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -126,6 +127,79 @@ TEST(RtfReaderTest, ParagraphsKeepTheirAlignment)
     // Empty paragraphs stay: they are the blank lines of the text.
     const RtfDocument blank = ParseRtf(R"({\rtf1 a\par\par b\par})");
     EXPECT_EQ(blank.text(), "a\n\nb");
+}
+
+TEST(RtfReaderTest, ParagraphIndentsAndSpacingLastUntilPard)
+{
+    const RtfDocument doc = ParseRtf(
+        R"({\rtf1\li200\fi-200\sb120\sa60 bullet\par second\par\pard plain\par\ri300\li99999999 wide\par})");
+    struct Expected {
+        const char* text;
+        int left, right, first, before, after;
+    };
+    const Expected expected[] = {
+        {"bullet", 200, 0, -200, 120, 60},
+        {"second", 200, 0, -200, 120, 60}, // paragraph marks keep the paragraph's format
+        {"plain", 0, 0, 0, 0, 0},
+        {"wide", 20000, 300, 0, 0, 0},     // a damaged length is held to a sane one
+    };
+    ASSERT_EQ(doc.paragraphs.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].text);
+        const RtfParagraph& p = doc.paragraphs[i];
+        EXPECT_EQ(p.text(), expected[i].text);
+        EXPECT_EQ(p.leftIndent, expected[i].left);
+        EXPECT_EQ(p.rightIndent, expected[i].right);
+        EXPECT_EQ(p.firstIndent, expected[i].first);
+        EXPECT_EQ(p.spaceBefore, expected[i].before);
+        EXPECT_EQ(p.spaceAfter, expected[i].after);
+    }
+
+    // Rendered at 15 twips to the pixel.
+    QTextDocument rendered;
+    RenderRtf(doc, rendered);
+    const QTextBlockFormat first = rendered.firstBlock().blockFormat();
+    EXPECT_DOUBLE_EQ(first.leftMargin(), 200 / 15.0);
+    EXPECT_DOUBLE_EQ(first.textIndent(), -200 / 15.0);
+    EXPECT_DOUBLE_EQ(first.topMargin(), 8.0);
+    EXPECT_DOUBLE_EQ(first.bottomMargin(), 4.0);
+    EXPECT_DOUBLE_EQ(rendered.findBlockByNumber(2).blockFormat().leftMargin(), 0.0);
+}
+
+TEST(RtfReaderTest, FontFacesComeFromTheFontTable)
+{
+    const RtfDocument doc = ParseRtf(
+        R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss\fcharset204 Arial;}{\f1\fmodern Courier New;})"
+        R"({\f2\froman{\*\panose 02020603050405020304}Times New Roman;}{\f3\fnil\fcharset204 \'cc\'ee\'e9;}})"
+        R"(sans \f1 mono\f2  serif\f3  own\f9  unknown})");
+    ASSERT_EQ(doc.paragraphs.size(), 1u);
+    struct Expected {
+        const char* text;
+        const char* family;
+        RtfFontKind kind;
+    };
+    const Expected expected[] = {
+        {"sans ", "Arial", RtfFontKind::Sans},
+        {"mono", "Courier New", RtfFontKind::Mono},
+        {" serif", "Times New Roman", RtfFontKind::Serif},
+        {" own", "Мой", RtfFontKind::Any},
+        {" unknown", "", RtfFontKind::Any}, // a font not in the table: the target's own font
+    };
+    const auto& runs = doc.paragraphs[0].runs;
+    ASSERT_EQ(runs.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(runs[i].text, QString::fromUtf8(expected[i].text));
+        EXPECT_EQ(runs[i].format.family, QString::fromUtf8(expected[i].family));
+        EXPECT_EQ(runs[i].format.kind, expected[i].kind);
+    }
+
+    QTextDocument rendered;
+    RenderRtf(doc, rendered);
+    QTextCursor c(rendered.firstBlock());
+    c.setPosition(7); // inside "mono"
+    EXPECT_EQ(c.charFormat().fontFamilies().toStringList(), QStringList{"Courier New"});
+    EXPECT_EQ(c.charFormat().fontStyleHint(), QFont::TypeWriter);
 }
 
 TEST(RtfReaderTest, ColoursComeFromTheColourTable)
