@@ -12,6 +12,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 // Readable failures.
 static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
@@ -101,4 +105,45 @@ TEST(GloryHall, ListsAreWideEnoughForTheirColumns)
         needed += w + tour->list()->columnGap();
     EXPECT_GE(tour->list()->viewport()->width(), needed);
     EXPECT_GE(tour->list()->viewport()->height(), 10 * tour->list()->fontMetrics().height());
+}
+
+// Records as a damaged club file may hold them: the hall opens, every page paints, and what can
+// be shown is shown.
+TEST(GloryHall, DamagedRecordsOpenEveryPage)
+{
+    UnloadClub();
+    PlayerRecord& noEnd = AppendPlayer("x", QByteArray());
+    std::memset(noEnd.name, 'N', sizeof noEnd.name); // no terminating zero
+    AddResult(noEnd.tourStats, At(30000, 2001, 13, 40));
+    AddResult(noEnd.tourStats, At(-5, -1, 0, 0));
+    noEnd.gameStats[0].gamesPlayed = std::numeric_limits<float>::infinity();
+    noEnd.gameStats[0].gamesWon = 3;
+    PlayerRecord& odd = AppendPlayer("Odd", QByteArray());
+    AddResult(odd.smallTourStats, At(90, 2003, 1, 1));
+    odd.smallTourStats.gamesPlayed = -7;          // no valid slot
+    odd.gameStats[2].gamesPlayed = 1e30f;         // the whole ring, stale zeros included
+    odd.gameStats[2].gamesWon = std::nanf("");
+    odd.gameStats[2].averageScore = -1e30f;
+    odd.gameStats[2].results[499] = At(30000, 2001, 1, 1);
+    odd.gameStats[9].gamesPlayed = std::nanf("");
+    odd.gameStats[9].averageScore = std::numeric_limits<float>::infinity();
+
+    for (int rus : {0, 1}) {
+        RusInterface = rus;
+        TBigBest hall;
+        hall.show();
+        for (int tab = 0; tab < GloryHallTabCount; ++tab) {
+            hall.tabs()->tabButton(tab)->click();
+            EXPECT_FALSE(hall.grab().isNull()) << "tab " << tab;
+        }
+        const auto* tour = static_cast<TRatingDlg*>(hall.page(0));
+        EXPECT_EQ(tour->list()->lines().first(),
+                  "  1 \t NNNNNNNNNNNNNNNNNNNN \t 40.13.2001 \t 30000");
+        EXPECT_EQ(tour->list()->lines().at(1), QString());
+        const auto* small = static_cast<TRatingDlg*>(hall.page(1));
+        EXPECT_EQ(small->list()->lines().first(), QString());
+        const auto* pyramid = static_cast<TGameRating*>(hall.page(3));
+        EXPECT_EQ(pyramid->percentList()->lines().first(), QString());
+    }
+    RusInterface = 0;
 }
