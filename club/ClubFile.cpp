@@ -11,8 +11,9 @@
 
 namespace {
 
-// Records are coded and decoded a few at a time, so memory stays small next to a large club.
-constexpr int ChunkRecords = 16;
+// Records are coded and decoded two at a time: the working buffers stay in the processor's
+// cache, and memory stays small next to a large club.
+constexpr int ChunkRecords = 2;
 
 ClubFileStamp stampOf(const struct stat& st)
 {
@@ -77,7 +78,6 @@ ClubFileStatus ReadClubFile(const QString& path, std::vector<PlayerRecord>& reco
     const size_t count = size_t(st.st_size) / size_t(ClubFileRecordSize);
     std::vector<PlayerRecord> fresh;
     fresh.reserve(count + 20); // room for the players who join during the run
-    fresh.resize(count);       // value-initialised: all zero
 
     const size_t chunk = std::min<size_t>(ChunkRecords, std::max<size_t>(count, 1));
     std::unique_ptr<unsigned char[]> pairs(new unsigned char[chunk * ClubFileRecordSize]);
@@ -89,7 +89,7 @@ ClubFileStatus ReadClubFile(const QString& path, std::vector<PlayerRecord>& reco
             return ClubFileStatus::Unreadable;
         DecodeBytePairs(pairs.get(), n * PlayerRecordSize, plain.get());
         for (size_t k = 0; k < n; ++k) {
-            PlayerRecord& r = fresh[first + k];
+            PlayerRecord& r = fresh.emplace_back(); // all zero, padding included
             ReadPlayerRecord(reinterpret_cast<const char*>(plain.get()) + k * PlayerRecordSize, r);
             SanitizePlayerRecord(r);
         }

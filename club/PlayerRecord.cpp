@@ -3,10 +3,18 @@
 #include "core/Texts.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace {
+
+// On a little-endian host a ring of results has exactly the file's bytes in memory (seven int16
+// fields, no padding), so it is copied whole: loading a large club is mostly rings.
+constexpr bool RingIsFileLayout = std::endian::native == std::endian::little
+                                  && sizeof(ResultEntry) == ResultEntrySize
+                                  && offsetof(ResultEntry, second) == 12;
 
 // Little-endian fields, whatever the host's byte order.
 int16_t getInt16(const char* p)
@@ -129,8 +137,12 @@ void ReadGameStatistics(const char* b, GameStatistics& s)
     s.currentStreak = getFloat(b + 12);
     s.bestStreak = getFloat(b + 16);
     s.nextSlot = getInt16(b + 20);
-    for (int i = 0; i < ResultRingSize; ++i)
-        ReadResultEntry(b + 22 + i * ResultEntrySize, s.results[i]);
+    if constexpr (RingIsFileLayout) {
+        std::memcpy(s.results, b + 22, sizeof s.results);
+    } else {
+        for (int i = 0; i < ResultRingSize; ++i)
+            ReadResultEntry(b + 22 + i * ResultEntrySize, s.results[i]);
+    }
 }
 
 void WriteGameStatistics(const GameStatistics& s, char* b)
@@ -141,8 +153,12 @@ void WriteGameStatistics(const GameStatistics& s, char* b)
     putFloat(b + 12, s.currentStreak);
     putFloat(b + 16, s.bestStreak);
     putInt16(b + 20, s.nextSlot);
-    for (int i = 0; i < ResultRingSize; ++i)
-        WriteResultEntry(s.results[i], b + 22 + i * ResultEntrySize);
+    if constexpr (RingIsFileLayout) {
+        std::memcpy(b + 22, s.results, sizeof s.results);
+    } else {
+        for (int i = 0; i < ResultRingSize; ++i)
+            WriteResultEntry(s.results[i], b + 22 + i * ResultEntrySize);
+    }
 }
 
 void ReadPlayerRecord(const char* b, PlayerRecord& r)
