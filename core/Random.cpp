@@ -24,17 +24,52 @@ int Rand31()
     return int((state >> 32) & 0x7FFFFFFFu);
 }
 
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 int RandomBelow(int n)
 {
     if (n <= 0)
         return 0; // no number lies below it; never spin
     if (n > 100)
         return Rand31() % n;
-    int r;
-    do {
-        r = Rand15();
-    } while (r >= n);
-    return r;
+    // The same draws as calling Rand15() until one is below n, but looking at sixteen steps of
+    // the generator at a time (jumping ahead by the recurrence's powers): a small n rejects
+    // hundreds of draws, and a deal makes some 600 such calls.
+    struct Jumps {
+        uint32_t mul[16];
+        uint32_t add[16];
+    };
+    static constexpr Jumps jumps = [] {
+        Jumps j{};
+        uint32_t m = 1, a = 0;
+        for (int k = 0; k < 16; ++k) {
+            m *= 22695477u;
+            a = a * 22695477u + 1u;
+            j.mul[k] = m;
+            j.add[k] = a;
+        }
+        return j;
+    }();
+    const uint32_t limit = uint32_t(n);
+    uint32_t low = uint32_t(state);
+    for (;;) {
+        uint32_t next[16];
+        uint32_t hits = 0;
+        for (int k = 0; k < 16; ++k) {
+            next[k] = jumps.mul[k] * low + jumps.add[k];
+            hits |= uint32_t(((next[k] >> 16) & 0x7FFF) < limit);
+        }
+        if (hits) {
+            for (int k = 0; k < 16; ++k) {
+                if (((next[k] >> 16) & 0x7FFF) < limit) {
+                    state = (state & 0xFFFFFFFF00000000ull) | next[k];
+                    return int((next[k] >> 16) & 0x7FFF);
+                }
+            }
+        }
+        low = next[15];
+    }
 }
 
 void ShuffleDeck(int* deck, int n)

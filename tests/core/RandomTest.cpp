@@ -79,3 +79,28 @@ TEST(Random, ShuffleOfOneCardOnlySeeds)
     EXPECT_EQ(one[0], 17);
     EXPECT_EQ(RandomState(), 42u);
 }
+
+TEST(Random, RandomBelowDrawsExactlyWhatRepeatedRand15Draws)
+{
+    // The plain rejection loop, written out here as the reference.
+    auto reference = [](uint64_t& state, int n) {
+        for (;;) {
+            const uint32_t low = uint32_t(state) * 22695477u + 1u;
+            state = (state & 0xFFFFFFFF00000000ull) | low;
+            const int r = int((low >> 16) & 0x7FFF);
+            if (r < n)
+                return r;
+        }
+    };
+    for (uint64_t start : {0ull, 1ull, 0x123456789ABCDEFull, 0xFFFFFFFFFFFFFFFFull}) {
+        for (int n : {1, 2, 7, 13, 51, 52, 99, 100}) {
+            uint64_t expectedState = start;
+            SetRandomState(start);
+            for (int i = 0; i < 40; ++i) {
+                const int expected = reference(expectedState, n);
+                ASSERT_EQ(RandomBelow(n), expected) << "state " << start << " n " << n << " draw " << i;
+                ASSERT_EQ(RandomState(), expectedState);
+            }
+        }
+    }
+}
