@@ -41,6 +41,21 @@ QPixmap TableBackground()
     return picture;
 }
 
+// The background stretched over a table of this size. The next game on the same table finds
+// it ready instead of scaling the picture again.
+QPixmap ScaledBackground(const QPixmap& source, QSize size, qreal ratio)
+{
+    static qint64 sourceKey = 0;
+    static QPixmap scaled;
+    if (sourceKey != source.cacheKey() || scaled.size() != size
+        || scaled.devicePixelRatio() != ratio) {
+        scaled = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(ratio);
+        sourceKey = source.cacheKey();
+    }
+    return scaled;
+}
+
 } // namespace
 
 void PresetNextDeck(std::vector<int> deck) { presetDeck = std::move(deck); }
@@ -538,11 +553,8 @@ void TGameWindow::paintEvent(QPaintEvent*)
     if (!background_.isNull()) {
         const qreal ratio = devicePixelRatioF();
         const QSize want = size() * ratio;
-        if (scaledBackground_.size() != want) {
-            scaledBackground_ = background_.scaled(want, Qt::IgnoreAspectRatio,
-                                                   Qt::SmoothTransformation);
-            scaledBackground_.setDevicePixelRatio(ratio);
-        }
+        if (scaledBackground_.size() != want)
+            scaledBackground_ = ScaledBackground(background_, want, ratio);
         p.drawPixmap(0, 0, scaledBackground_);
     } else {
         p.fillRect(rect(), QColor(0, 128, 0));

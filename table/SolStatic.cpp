@@ -1,17 +1,50 @@
 #include "table/SolStatic.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace {
-QFont LabelFont(int pixelHeight)
+
+constexpr int MaxFontHeight = 14;
+
+// One font object per height for the whole run: a fresh QFont looks its face up again.
+const QFont& LabelFont(int pixelHeight)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelHeight);
-    font.setWeight(QFont::DemiBold);
-    return font;
+    static std::array<std::optional<QFont>, MaxFontHeight + 1> fonts;
+    auto& font = fonts[std::clamp(pixelHeight, 1, MaxFontHeight)];
+    if (!font) {
+        font.emplace(QStringLiteral("Arial"));
+        font->setPixelSize(pixelHeight);
+        font->setWeight(QFont::DemiBold);
+    }
+    return *font;
 }
+
+// Finished label pictures by text, size and pixel ratio: a new game's labels show the same
+// texts as the last one's, and a tick repaints a label whose text did not change.
+struct PictureKey {
+    QString text;
+    QSize size;
+    qreal ratio;
+    bool operator==(const PictureKey&) const = default;
+};
+size_t qHash(const PictureKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.text, k.size.width(), k.size.height(), k.ratio);
+}
+QHash<PictureKey, QPixmap>& Pictures()
+{
+    static QHash<PictureKey, QPixmap> pictures;
+    return pictures;
+}
+constexpr qsizetype MaxPictures = 64; // the labels of a game or two; the rest is dropped
+
 } // namespace
 
 TSolStatic::TSolStatic(QWidget* parent, int id, const QString& text, int x, int y, int width,
@@ -38,15 +71,19 @@ int TSolStatic::fittedFontHeight() const
 {
     // A font that stands in for Arial may be wider; rather than cut the number off, the text
     // shrinks until it fits.
-    int h = fontHeight_;
+    int h = std::min(fontHeight_, MaxFontHeight);
     while (h > 8 && QFontMetrics(LabelFont(h)).horizontalAdvance(text_) > width() - 4)
         --h;
     return h;
 }
 
-void TSolStatic::paintEvent(QPaintEvent*)
+QPixmap TSolStatic::picture() const
 {
     const qreal ratio = devicePixelRatioF();
+    const PictureKey key{text_, size(), ratio};
+    auto& pictures = Pictures();
+    if (const auto it = pictures.constFind(key); it != pictures.constEnd())
+        return *it;
     QPixmap buffer(size() * ratio);
     buffer.setDevicePixelRatio(ratio);
     {
@@ -57,6 +94,15 @@ void TSolStatic::paintEvent(QPaintEvent*)
         p.setFont(LabelFont(fittedFontHeight()));
         p.drawText(rect(), Qt::AlignCenter, text_);
     }
+    if (pictures.size() >= MaxPictures)
+        pictures.clear();
+    pictures.insert(key, buffer);
+    return buffer;
+}
+
+void TSolStatic::paintEvent(QPaintEvent*)
+{
+    // Drawn off screen in one piece, then copied.
     QPainter screen(this);
-    screen.drawPixmap(0, 0, buffer);
+    screen.drawPixmap(0, 0, picture());
 }

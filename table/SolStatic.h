@@ -16,6 +16,8 @@ public:
     int id() const { return id_; }
     // The pixel height the text is drawn with: 14, or less when the text would not fit.
     int fittedFontHeight() const;
+    // The finished label: frame, fill and text at the current size and pixel ratio.
+    QPixmap picture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
