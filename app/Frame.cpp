@@ -79,7 +79,8 @@ TSDIDecFrame::TSDIDecFrame(const QString& caption, QWidget* parent) : QMainWindo
     resize(440 * fm.averageCharWidth() / 4, 270 * fm.height() / 8 + menuBar()->sizeHint().height());
 }
 
-QAction* TSDIDecFrame::commandAction(int command, const QString& text)
+QAction* TSDIDecFrame::commandAction(int command, const QString& text,
+                                     QHash<int, QAction*>& into)
 {
     auto* act = new QAction(text, this);
     act->setData(command);
@@ -87,7 +88,7 @@ QAction* TSDIDecFrame::commandAction(int command, const QString& text)
     if (const char* hint = CommandHint(command))
         act->setToolTip(QString::fromUtf8(hint));
     connect(act, &QAction::triggered, this, [this, command] { dispatch(command); });
-    actions_.insert(command, act);
+    into.insert(command, act);
     return act;
 }
 
@@ -115,7 +116,7 @@ void TSDIDecFrame::buildMenus()
             open.back()->addSeparator();
             break;
         case MenuEntryKind::Item: {
-            QAction* act = commandAction(entry.command, text);
+            QAction* act = commandAction(entry.command, text, actions_);
             if (open.empty())
                 bar->addAction(act);
             else
@@ -150,9 +151,9 @@ void TSDIDecFrame::buildCommandBar()
             bar_->addWidget(spacer);
             continue;
         }
-        QAction* act = actions_.value(item.command);
-        if (!act)
-            act = commandAction(item.command, QString());
+        QAction* menuItem = actions_.value(item.command);
+        QAction* act = commandAction(
+            item.command, menuItem ? menuItem->text() : QString(), barActions_);
         act->setIcon(ButtonIcon(item.command));
         bar_->addAction(act);
     }
@@ -164,6 +165,10 @@ void TSDIDecFrame::buildCommandBar()
     dock_->setTitleBarWidget(grip);
     connect(dock_, &QDockWidget::topLevelChanged, this, [this, grip](bool floating) {
         dock_->setTitleBarWidget(floating ? nullptr : grip);
+        // The caption reads across the top of the floating window; docked, the grip stands at
+        // the bar's left end.
+        dock_->setFeatures(floating ? dock_->features() & ~QDockWidget::DockWidgetVerticalTitleBar
+                                    : dock_->features() | QDockWidget::DockWidgetVerticalTitleBar);
         if (floating)
             dock_->adjustSize();
     });
@@ -192,8 +197,9 @@ void TSDIDecFrame::buildShortcuts()
 
 void TSDIDecFrame::refreshCommands()
 {
-    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it)
-        it.value()->setEnabled(CommandEnabled(it.key()));
+    for (const auto* table : {&actions_, &barActions_})
+        for (auto it = table->cbegin(); it != table->cend(); ++it)
+            it.value()->setEnabled(CommandEnabled(it.key()));
 }
 
 void TSDIDecFrame::dispatch(int command)

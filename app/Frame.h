@@ -21,8 +21,9 @@ public:
     explicit TSDIDecFrame(const QString& caption, QWidget* parent = nullptr);
 
     TTabloraDlgClient* client() const { return client_; }
-    // The action of a command (its menu item and, where it has one, its command bar button).
+    // The menu item of a command, and its command bar button's action (null without one).
     QAction* action(int command) const { return actions_.value(command); }
+    QAction* barAction(int command) const { return barActions_.value(command); }
     QDockWidget* commandDock() const { return dock_; }
     QToolBar* commandBar() const { return bar_; }
 
@@ -39,10 +40,12 @@ private:
     void buildMenus();
     void buildCommandBar();
     void buildShortcuts();
-    QAction* commandAction(int command, const QString& text);
+    QAction* commandAction(int command, const QString& text, QHash<int, QAction*>& into);
 
     TTabloraDlgClient* client_;
     QHash<int, QAction*> actions_;
+    // Buttons have actions of their own: a menu bar shows an action's picture instead of its text.
+    QHash<int, QAction*> barActions_;
     QDockWidget* dock_ = nullptr;
     QToolBar* bar_ = nullptr;
     QTimer* refresh_ = nullptr;

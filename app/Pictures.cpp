@@ -157,7 +157,7 @@ void DrawButton(QPainter& p, int command)
     }
     case CmFreeCell: // four cells above two columns
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Qt::white, 0.9));
+        p.setPen(QPen(Ink, 0.9));
         for (int i = 0; i < 4; ++i)
             p.drawRect(QRectF(1 + i * 4.6, 1, 3.8, 5));
         MiniCard(p, QRectF(3, 8, 6, 8), Ink);

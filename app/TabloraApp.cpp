@@ -5,6 +5,7 @@
 #include "help/AboutWindow.h"
 
 #include <QEventLoop>
+#include <QScreen>
 
 TTabloraApp::TTabloraApp() = default;
 
@@ -14,6 +15,9 @@ TSDIDecFrame* TTabloraApp::InitMainWindow()
 {
     frame_ = new TSDIDecFrame(QString::fromLatin1(ApplicationName));
     frame_->client()->aboutHandler = [this] { CmAbout(); };
+    // The whole screen also where no window manager carries out the maximising.
+    if (const QScreen* screen = frame_->screen())
+        frame_->setGeometry(screen->availableGeometry());
     frame_->showMaximized();
     return frame_;
 }

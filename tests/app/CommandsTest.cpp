@@ -107,9 +107,15 @@ TEST_F(Commands, EachCommandIsAvailableExactlyWhenItsConditionHolds)
         for (const auto& [command, enabled] : c.expected) {
             EXPECT_EQ(CommandEnabled(command), enabled) << "command " << command;
             EXPECT_EQ(frame->action(command)->isEnabled(), enabled) << "command " << command;
+            if (QAction* button = frame->barAction(command)) {
+                EXPECT_EQ(button->isEnabled(), enabled) << "button " << command;
+            }
         }
         for (const int command : unbuiltGames)
+        {
             EXPECT_FALSE(frame->action(command)->isEnabled()) << "game " << command;
+            EXPECT_FALSE(frame->barAction(command)->isEnabled()) << "game " << command;
+        }
     }
 }
 

@@ -158,6 +158,9 @@ TEST_F(Menus, EachLanguageHasItsWholeMenuBar)
         QString outline;
         Outline(frame->menuBar()->actions(), 0, outline);
         EXPECT_EQ(outline, QString::fromUtf8(c.expected));
+        // The menu bar shows texts only (BackUp sits on it directly).
+        for (QAction* a : frame->menuBar()->actions())
+            EXPECT_TRUE(a->icon().isNull()) << a->text().toStdString();
         delete frame.data();
     }
 }
@@ -222,7 +225,7 @@ TEST_F(Menus, ButtonsShowTheirHintsAndOwnPictures)
     QList<QImage> pictures;
     for (const auto& h : hints) {
         SCOPED_TRACE(h.command);
-        QAction* a = frame->action(h.command);
+        QAction* a = frame->barAction(h.command);
         ASSERT_NE(a, nullptr);
         auto* button = qobject_cast<QToolButton*>(frame->commandBar()->widgetForAction(a));
         ASSERT_NE(button, nullptr);
@@ -251,10 +254,13 @@ TEST_F(Menus, UndockedCommandBarFloatsWithItsCaption)
     EXPECT_TRUE(dock->isWindow());
     EXPECT_EQ(dock->windowTitle(), "Tablor Club Commands");
     EXPECT_EQ(dock->titleBarWidget(), nullptr) << "floating, it shows its own caption";
+    EXPECT_FALSE(dock->features() & QDockWidget::DockWidgetVerticalTitleBar)
+        << "the caption reads across";
     EXPECT_LT(dock->height(), 120) << "a small window, not a frame";
     dock->setFloating(false);
     QApplication::processEvents();
     EXPECT_NE(dock->titleBarWidget(), nullptr);
+    EXPECT_TRUE(dock->features() & QDockWidget::DockWidgetVerticalTitleBar);
 }
 
 TEST_F(Menus, CheckMarksFollowTheSettings)
