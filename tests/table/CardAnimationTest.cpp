@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -110,6 +111,25 @@ TEST_F(CardAnimationTest, PausesAreClampedAndTheFileKeepsItsValue)
             << "FrameDelay " << c.delay;
         EXPECT_EQ(FrameDelay, c.delay);
         EXPECT_EQ(ReadSettingInt("FrameDelay", 12345), c.delay);
+    }
+}
+
+// A hand-edited settings file may ask for any number of frames; a slide never takes more than
+// a hundred, so that it cannot hold the table for hours.
+TEST_F(CardAnimationTest, HugeFrameCountsSlideInAHundredFrames)
+{
+    std::vector<QPoint> hundred;
+    for (int i = 1; i <= 98; ++i)
+        hundred.emplace_back(i * 20, 0);
+    for (int frames : {100, 101, 5000, std::numeric_limits<int>::max()}) {
+        card->move(0, 0);
+        recorder.positions.clear();
+        FrameCount = frames;
+        const quint32 before = testing_support::Clock().tick;
+        FrameDelay = 3;
+        EXPECT_TRUE(AnimateCard(0, 0, 2000, 0, card));
+        EXPECT_EQ(recorder.positions, hundred) << "FrameCount " << frames;
+        EXPECT_EQ(int(testing_support::Clock().tick - before), 98 * 3) << "FrameCount " << frames;
     }
 }
 
