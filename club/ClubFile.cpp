@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,8 +77,16 @@ ClubFileStatus ReadClubFile(const QString& path, std::vector<PlayerRecord>& reco
     }
 
     const size_t count = size_t(st.st_size) / size_t(ClubFileRecordSize);
+    // A length that no memory could hold as a table (a damaged or sparse file) is not a club
+    // this copy can read, and so never one it may replace.
+    if (count > size_t(MaxClubRecords))
+        return ClubFileStatus::Unreadable;
     std::vector<PlayerRecord> fresh;
-    fresh.reserve(count + 20); // room for the players who join during the run
+    try {
+        fresh.reserve(count + 20); // room for the players who join during the run
+    } catch (const std::bad_alloc&) {
+        return ClubFileStatus::Unreadable;
+    }
 
     const size_t chunk = std::min<size_t>(ChunkRecords, std::max<size_t>(count, 1));
     std::unique_ptr<unsigned char[]> pairs(new unsigned char[chunk * ClubFileRecordSize]);

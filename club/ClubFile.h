@@ -10,6 +10,8 @@
 
 inline constexpr const char* ClubFileName = "ClubList.BIN";
 inline constexpr int ClubFileRecordSize = 2 * PlayerRecordSize; // 168590
+// More members than any club has (5.5 GB in memory): a file that claims more is damaged.
+inline constexpr int MaxClubRecords = 65536;
 
 // What identifies one version of the file: its modification time to the nanosecond, its size
 // and its identity on disk. Every save replaces the file by a new one, so a save by another copy

@@ -98,10 +98,25 @@ TEST_F(ClubFileTest, AnUnreadableClubIsNeverReplaced)
 {
     // Running as any user, a directory or a link that points at itself is a club file that
     // exists but cannot be read.
-    struct Case { const char* what; std::function<void()> make; };
+    // A file longer than any club (here a sparse one, of no real size on disk) is damaged.
+    constexpr qint64 oversized = qint64(MaxClubRecords + 1) * ClubFileRecordSize;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> untouched;
+    };
     const Case cases[] = {
-        {"directory", [] { QDir().mkdir("ClubList.BIN"); }},
-        {"link loop", [] { QFile::link("ClubList.BIN", "ClubList.BIN"); }},
+        {"directory", [] { QDir().mkdir("ClubList.BIN"); },
+         [] { return QFileInfo("ClubList.BIN").isDir(); }},
+        {"link loop", [] { QFile::link("ClubList.BIN", "ClubList.BIN"); },
+         [] { return QFileInfo("ClubList.BIN").isSymLink(); }},
+        {"longer than any club",
+         [] {
+             QFile f("ClubList.BIN");
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(f.resize(oversized));
+         },
+         [] { return QFileInfo("ClubList.BIN").size() == oversized; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,9 +139,9 @@ TEST_F(ClubFileTest, AnUnreadableClubIsNeverReplaced)
         SetCurrentPlayer(0);
         EXPECT_FALSE(SaveClub());
         EXPECT_EQ(LastClubError(), ClubError::Unreadable);
-        const QFileInfo info("ClubList.BIN");
-        EXPECT_TRUE(info.isDir() || info.isSymLink());
+        EXPECT_TRUE(c.untouched());
     }
+    QFile::remove("ClubList.BIN");
 }
 
 TEST_F(ClubFileTest, DamagedFieldsAreMadeSafeAndTheRestKept)
