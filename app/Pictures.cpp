@@ -2,7 +2,9 @@
 
 #include "app/CommandIds.h"
 
+#include <QCache>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -349,13 +351,45 @@ QPixmap ProgramIconPixmap(int size)
     return pixmap;
 }
 
-QIcon ProgramIcon()
-{
-    static const QIcon icon = [] {
-        QIcon made;
-        for (const int size : {16, 24, 32, 48, 64, 128, 256})
-            made.addPixmap(ProgramIconPixmap(size));
+namespace {
+
+// Draws the icon at whatever size is asked, when it is asked: nothing is drawn at start-up.
+class ProgramIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        const int side = std::min(rect.width(), rect.height());
+        DrawIcon(*painter, side);
+        painter->restore();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const int side = std::min(size.width(), size.height());
+        if (QPixmap* cached = cache_.object(side))
+            return *cached;
+        QPixmap made(side, side);
+        made.fill(Qt::transparent);
+        {
+            QPainter p(&made);
+            paint(&p, QRect(0, 0, side, side), mode, state);
+        }
+        cache_.insert(side, new QPixmap(made));
         return made;
-    }();
-    return icon;
-}
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64),
+                QSize(128, 128), QSize(256, 256)};
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+
+private:
+    QCache<int, QPixmap> cache_{8};
+};
+
+} // namespace
+
+QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
