@@ -110,6 +110,28 @@ const std::map<QByteArray, char16_t>& symbolWords()
     return words;
 }
 
+// The list bullets of the two symbol fonts that word processors use for them.
+char16_t symbolCharacter(const QString& font, uchar b)
+{
+    if (font.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0) {
+        switch (b) {
+        case 0xB7: return u'\u2022'; // bullet
+        case 0x2D: return u'\u2212'; // minus
+        case 0xAE: return u'\u2192'; // arrow
+        }
+    } else if (font.startsWith(QLatin1String("Wingdings"), Qt::CaseInsensitive)) {
+        switch (b) {
+        case 0xA7: return u'\u25AA'; // small square
+        case 0x6E: return u'\u25A0'; // square
+        case 0x71: return u'\u2751'; // shadowed square
+        case 0x76: return u'\u2756'; // diamond
+        case 0xD8: return u'\u27A2'; // arrowhead
+        case 0xFC: return u'\u2714'; // check mark
+        }
+    }
+    return char16_t(0xF000 + b);
+}
+
 enum class Destination { Text, Skip, FontTable, ColorTable };
 
 // What \pard resets: everything of a paragraph but its runs.
@@ -338,7 +360,8 @@ private:
 
         RtfCharFormat& f = state_.format;
         const bool on = !hasParam || param != 0;
-        if (word == "par" || word == "sect" || word == "page") paragraphMark();
+        if (word == "par" || word == "sect" || word == "page" || word == "row") paragraphMark();
+        else if (word == "cell" || word == "nestcell") text(QStringLiteral("\t"));
         else if (word == "pard") state_.paragraph = ParagraphFormat();
         else if (word == "plain") { f = RtfCharFormat(); state_.font = defaultFont_; }
         else if (word == "b") f.bold = on;
@@ -403,11 +426,14 @@ private:
         pendingBytes_.clear();
         const auto it = fontCodePages_.find(state_.font);
         if (it != fontCodePages_.end() && it->second == -2) {
-            // A symbol font: its glyphs are pictures, not letters; show the private-use
-            // characters the way word processors map them.
+            // A symbol font: its glyphs are pictures, not letters. The bullets that word
+            // processors put before list items become the real characters; anything else
+            // keeps the private-use character those programs map the glyph to.
+            const auto face = fontFaces_.find(state_.font);
+            const QString name = face != fontFaces_.end() ? face->second.name : QString();
             QString s;
             for (char b : bytes)
-                s.append(QChar(char16_t(0xF000 + uchar(b))));
+                s.append(QChar(symbolCharacter(name, uchar(b))));
             text(s);
             return;
         }

@@ -88,6 +88,13 @@ TEST(RtfReaderTest, CharactersFromBytesUnicodeAndSymbols)
          "‘q’ “d” —–•"},
         // Line breaks in the file are not text.
         {"{\\rtf1 one\r\ntwo\nthree}", "onetwothree"},
+        // List bullets in symbol fonts become real bullets; other symbol glyphs keep the
+        // private-use characters they are known by.
+        {R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fcharset2 Symbol;}{\f2\fnil\fcharset2 Wingdings;}})"
+         R"({\f1 \'b7}{\f2 \'a7\'fc}{\f1 \'41}\f0 x})",
+         "\u2022\u25AA\u2714\uF041x"},
+        // Table cells are kept apart, rows are paragraphs.
+        {R"({\rtf1\trowd\cellx1000\cellx2000\intbl a\cell b\cell\row next})", "a\tb\t\nnext"},
     };
     for (const Case& c : cases) {
         const RtfDocument doc = ParseRtf(c.rtf);
