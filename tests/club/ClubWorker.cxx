@@ -6,6 +6,7 @@
 // is killed.
 
 #include "club/Club.h"
+#include "core/Clock.h"
 
 #include <QDateTime>
 #include <csignal>
@@ -69,6 +70,11 @@ void churn()
 
 int main()
 {
+    // The pause before a retry is the single-process tests' business; here it would only make
+    // the tests wait. A fake clock lets every retry happen at once.
+    static FakeClock clock;
+    SetFakeClock(&clock);
+
     std::string line;
     while (std::getline(std::cin, line)) {
         std::istringstream in(line);
