@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QToolButton>
 
 TStatTabRows::TStatTabRows(int columns, QWidget* parent)
@@ -29,6 +30,7 @@ int TStatTabRows::addTab(const QString& text)
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->installEventFilter(this);
     group_->addButton(button, index);
     grid_->addWidget(button, index / columns_, index % columns_);
     if (index == 0)
@@ -58,6 +60,30 @@ void TStatTabRows::focusCurrentTab()
 {
     if (QAbstractButton* button = tabButton(currentIndex()))
         button->setFocus(Qt::OtherFocusReason);
+}
+
+bool TStatTabRows::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* button = qobject_cast<QAbstractButton*>(watched);
+    const int from = button ? group_->id(const_cast<QAbstractButton*>(button)) : -1;
+    if (from < 0)
+        return QWidget::eventFilter(watched, event);
+    int to = -1;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Left: to = from - 1; break;
+    case Qt::Key_Right: to = from + 1; break;
+    case Qt::Key_Up: to = from - columns_; break;
+    case Qt::Key_Down: to = from + columns_; break;
+    default: return QWidget::eventFilter(watched, event);
+    }
+    // At an edge the key is used up all the same, so that the focus does not leave the tabs.
+    if (to >= 0 && to < count()) {
+        setCurrentIndex(to);
+        tabButton(to)->setFocus(Qt::TabFocusReason);
+    }
+    return true;
 }
 
 QString GameTabName(int game)

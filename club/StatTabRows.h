@@ -1,7 +1,8 @@
 #pragma once
 // A tab control whose tabs wrap into several rows, so that all of the statistics' and the Glory
-// hall's many tabs stay in sight instead of scrolling away. One tab is current at a time; the
-// arrow keys move between tabs as they do in a tab bar.
+// hall's many tabs stay in sight instead of scrolling away. One tab is current at a time; Left
+// and Right move to the previous and next tab as in a tab bar, from the end of one row to the
+// start of the next, and Up and Down to the tab above or below.
 
 #include <QString>
 #include <QWidget>
@@ -26,6 +27,9 @@ public:
 
 signals:
     void currentChanged(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int columns_;

@@ -108,6 +108,30 @@ TEST(PersonalStatistics, OpensOnTheGameStartedLast)
     }
 }
 
+// The rows of tabs answer the arrow keys as one tab bar: the next or previous tab becomes
+// current, its page is shown, and the ends stay where they are.
+TEST(PersonalStatistics, ArrowKeysMoveBetweenTabs)
+{
+    FreshClub({"Alice"});
+    SetCurrentPlayer(0);
+    TBigStat dialog(CurrentPlayer(), 2);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    struct Step { Qt::Key key; int tab; };
+    // Four tabs a row: 0-3, 4-7, 8-11.
+    const Step steps[] = {{Qt::Key_Right, 3}, {Qt::Key_Right, 4}, {Qt::Key_Left, 3},
+                          {Qt::Key_Down, 7},  {Qt::Key_Down, 11}, {Qt::Key_Down, 11},
+                          {Qt::Key_Right, 11}, {Qt::Key_Up, 7},   {Qt::Key_Left, 6},
+                          {Qt::Key_Up, 2},    {Qt::Key_Up, 2},    {Qt::Key_Left, 1},
+                          {Qt::Key_Left, 0},  {Qt::Key_Left, 0}};
+    for (const Step& s : steps) {
+        QTest::keyClick(QApplication::focusWidget(), s.key);
+        EXPECT_EQ(dialog.currentTab(), s.tab) << "after key " << s.key;
+        EXPECT_EQ(dialog.tabs()->currentIndex(), s.tab);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.tabs()->tabButton(s.tab));
+    }
+}
+
 TEST(PersonalStatistics, EachTabShowsItsOwnBlock)
 {
     FreshClub({"Alice"});
