@@ -215,6 +215,9 @@ TEST(ClubProcesses, ACopyKilledWhileSavingLeavesAWholeVersion)
         }
         generation = found;
     }
-    // Without kills in the middle of writing, this test would prove nothing.
-    EXPECT_GT(killsInsideASave, 0);
+    // Without kills in the middle of writing, this test would prove nothing. The worker spends
+    // nearly all its time saving, so most kills land inside a save.
+    EXPECT_GE(killsInsideASave, std::max(1, kills / 4)) << "of " << kills << " kills";
+    ::testing::Test::RecordProperty("killsInsideASave", killsInsideASave);
+    ::testing::Test::RecordProperty("kills", kills);
 }
