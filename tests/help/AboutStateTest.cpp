@@ -66,6 +66,31 @@ TEST(AboutCards, FirstFrameSeedsFromTheClockAndDealsFarthestFirst)
     }
 }
 
+// The same deal pinned for one seed, farthest first, with the figures worked out by hand from
+// the generator's arithmetic: tenths of distance, card, x, y.
+TEST(AboutCards, FirstFrameForAFixedSeed)
+{
+    struct Expected { int tenths, cardId, x, y; };
+    const Expected expected[AboutCardCount] = {
+        {267, 11, 165, -66},  {261, 7, 308, 6},     {260, 49, 186, -179}, {259, 5, 24, 73},
+        {251, 5, 43, -47},    {242, 21, 112, 11},   {241, 42, 104, -149}, {232, 36, -18, 66},
+        {217, 11, -11, 87},   {210, 6, 111, -58},   {207, 28, 18, 7},     {178, 3, -41, 37},
+        {167, 33, -279, -39}, {166, 48, -125, 189}, {157, 13, -140, -47}, {152, 12, -128, 62},
+        {127, 44, -143, 27},  {109, 10, 163, 53},   {107, 35, 338, 28},   {84, 31, 58, -71},
+    };
+    testing_support::Clock().seconds = 1000000000;
+    AboutState state;
+    state.frame(false);
+    for (int i = 0; i < AboutCardCount; ++i) {
+        const FlyingCard& c = state.cards[size_t(i)];
+        const Expected& e = expected[i];
+        EXPECT_DOUBLE_EQ(c.distance, e.tenths * 0.1) << "card " << i;
+        EXPECT_EQ(c.cardId, e.cardId) << "card " << i;
+        EXPECT_EQ(c.x, e.x) << "card " << i;
+        EXPECT_EQ(c.y, e.y) << "card " << i;
+    }
+}
+
 TEST(AboutCards, LaterFramesDoNotDealAgain)
 {
     AboutState state;
