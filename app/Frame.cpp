@@ -70,7 +70,7 @@ TSDIDecFrame::TSDIDecFrame(const QString& caption, QWidget* parent) : QMainWindo
 
     refresh_ = new QTimer(this);
     refresh_->setInterval(RefreshIntervalMs);
-    connect(refresh_, &QTimer::timeout, this, &TSDIDecFrame::refreshCommands);
+    connect(refresh_, &QTimer::timeout, this, &TSDIDecFrame::refreshVisibleCommands);
     refresh_->start();
     refreshCommands();
     // Without being maximised, the frame is the size of its client template (440 x 270 dialog
@@ -200,6 +200,15 @@ void TSDIDecFrame::refreshCommands()
     for (const auto* table : {&actions_, &barActions_})
         for (auto it = table->cbegin(); it != table->cend(); ++it)
             it.value()->setEnabled(CommandEnabled(it.key()));
+}
+
+void TSDIDecFrame::refreshVisibleCommands()
+{
+    for (auto it = barActions_.cbegin(); it != barActions_.cend(); ++it)
+        it.value()->setEnabled(CommandEnabled(it.key()));
+    for (QAction* top : menuBar()->actions())
+        if (!top->menu() && top->data().toInt() > 0)
+            top->setEnabled(CommandEnabled(top->data().toInt()));
 }
 
 void TSDIDecFrame::dispatch(int command)

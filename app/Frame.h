@@ -29,6 +29,9 @@ public:
 
     // Every command's enabled state, anew.
     void refreshCommands();
+    // The commands that are in sight without opening a menu: the buttons and BackUp on the menu
+    // bar (a few times a second; the menus are refreshed as they open).
+    void refreshVisibleCommands();
     // What a menu item, a button or a shortcut does.
     void dispatch(int command);
 

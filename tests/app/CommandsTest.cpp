@@ -119,6 +119,25 @@ TEST_F(Commands, EachCommandIsAvailableExactlyWhenItsConditionHolds)
     }
 }
 
+TEST_F(Commands, ButtonsAndBackUpFollowTheStateWithoutAMenuBeingOpened)
+{
+    makeFrame();
+    EXPECT_FALSE(frame->action(CmBackUp)->isEnabled());
+    BackUpHook = [] {};
+    GameKind = GameKlondike;
+    GameBusy = true;
+    frame->refreshVisibleCommands();
+    EXPECT_FALSE(frame->barAction(CmKlondike)->isEnabled());
+    EXPECT_FALSE(frame->barAction(CmExit)->isEnabled());
+    EXPECT_FALSE(frame->action(CmBackUp)->isEnabled());
+    GameBusy = false;
+    // The frame looks again by itself, a few times a second.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->action(CmBackUp)->isEnabled(); }, 2000));
+    EXPECT_TRUE(frame->barAction(CmBackUp)->isEnabled());
+    EXPECT_TRUE(frame->barAction(CmKlondike)->isEnabled());
+    EXPECT_TRUE(frame->barAction(CmExit)->isEnabled());
+}
+
 TEST_F(Commands, DisabledCommandsAreNotCarriedOut)
 {
     makeFrame();
