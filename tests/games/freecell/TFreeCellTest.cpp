@@ -189,11 +189,19 @@ TEST_F(FreeCellWindowTest, AWholeGameIsWonWithRealClicks)
     EXPECT_FALSE(game->gameOver()); // until the next tick
 
     testing_support::Sounds().clear();
+    testing_support::Clock().advance(1000);
     game->Tick();
     EXPECT_TRUE(game->gameOver());
+    EXPECT_FALSE(game->hasBackUp()) << "a won game cannot be taken back";
+    EXPECT_FALSE(BackUpHook);
+    const int seconds = game->seconds();
+    const QString shown = game->timeLabel()->text();
     game->Tick();
     testing_support::Clock().advance(5000);
     game->Tick();
+    EXPECT_EQ(game->seconds(), seconds) << "the clock stops";
+    EXPECT_EQ(game->timeLabel()->text(), shown);
+    EXPECT_EQ(game->scoreLabel()->text(), QStringLiteral("Score:   52"));
     EXPECT_EQ(testing_support::Sounds().filter(QStringLiteral("win")).size(), 1)
         << testing_support::Sounds().join(' ').toStdString();
     EXPECT_EQ(TourScores[GameFreeCell], 52);
@@ -293,6 +301,7 @@ TEST_F(FreeCellWindowTest, TheDialogsMoveColumnAnswerMovesTheRunIntoTheEmptyColu
     int asked = 0;
     SetModalHandler([&](QDialog& dialog) {
         ++asked;
+        EXPECT_TRUE(GameBusy) << "nothing may start while the question is open";
         EXPECT_EQ(dialog.parentWidget(), game.data());
         dialog.findChild<QPushButton*>(QStringLiteral("moveColumn"))->click();
         return dialog.result();
@@ -306,6 +315,48 @@ TEST_F(FreeCellWindowTest, TheDialogsMoveColumnAnswerMovesTheRunIntoTheEmptyColu
     BackUpHook();
     settle();
     EXPECT_EQ(game->rules().table(), t);
+}
+
+TEST_F(FreeCellWindowTest, ARunTooLongToCarryIsRefusedInTheInterfaceLanguageWhileBusy)
+{
+    launch(DeckFor(WinnableDeal));
+    // Six cards from the 8H down onto the 9S, four free cells and no empty column: room for
+    // five.
+    const FreeCellTable t =
+        Table({"KC 8H 7C 6D 5S 4H 3C", "9S", "QD", "QH", "QS", "JC", "JD", "JH"});
+    struct Case {
+        int rus;
+        const char* text;
+    };
+    for (const Case c : {Case{0, "Can Not carry more then 5 cards"},
+                         Case{1, "Не могу перенести более 5 карт"}}) {
+        SCOPED_TRACE(c.text);
+        RusInterface = c.rus;
+        game->layPosition(FreeCellRules(t));
+        settle();
+        std::vector<AskRecord> asked;
+        bool busy = false;
+        SetAnswerer([&](const AskRecord& r) {
+            asked.push_back(r);
+            busy = GameBusy;
+            return AskAnswer::Ok;
+        });
+        click(lastOf(0));
+        testing_support::Sounds().clear();
+        click(lastOf(1));
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].text, QString::fromUtf8(c.text));
+        EXPECT_EQ(asked[0].caption, QStringLiteral("Tablora"));
+        EXPECT_EQ(asked[0].buttons, AskButtons::Ok);
+        EXPECT_EQ(asked[0].icon, AskIcon::Information);
+        EXPECT_TRUE(busy) << "nothing may start while the message is open";
+        EXPECT_FALSE(GameBusy);
+        EXPECT_EQ(game->rules().table(), t) << "nothing moves";
+        EXPECT_EQ(game->rules().selection(), Slot(0, 6)) << "the selection stays";
+        EXPECT_TRUE(testing_support::Sounds().isEmpty());
+        EXPECT_FALSE(game->hasBackUp());
+    }
+    RusInterface = 0;
 }
 
 TEST_F(FreeCellWindowTest, ARightClickFlashesACoveredCardFourTimesWhileBusy)
