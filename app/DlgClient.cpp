@@ -26,10 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPointer>
 #include <QTimer>
-
-#include <memory>
 
 namespace {
 
@@ -50,6 +47,14 @@ TTabloraDlgClient::TTabloraDlgClient(QWidget* parent) : QWidget(parent)
     if (!UserDeckPath.isEmpty())
         LoadUserDeck();
     LaunchInProgress = false;
+    closeRetry_ = new QTimer(this);
+    closeRetry_->setInterval(ClosePollMs);
+    connect(closeRetry_, &QTimer::timeout, this, [this] {
+        if (MoveRunning())
+            return;
+        closeRetry_->stop();
+        window()->close();
+    });
     const QString path = FindDataFile(QStringLiteral(".\\FON\\FON.BMP"));
     if (!path.isEmpty())
         background_ = QPixmap(path);
@@ -247,22 +252,8 @@ bool TTabloraDlgClient::canClose()
 {
     if (MoveRunning()) {
         // A move is under way: the close waits for its end and is asked for again then.
-        if (!closePending_) {
-            closePending_ = true;
-            QPointer<QWidget> frame = window();
-            auto retry = std::make_shared<std::function<void()>>();
-            *retry = [this, frame, retry] {
-                if (!frame)
-                    return;
-                if (MoveRunning()) {
-                    QTimer::singleShot(ClosePollMs, frame, *retry);
-                    return;
-                }
-                closePending_ = false;
-                frame->close();
-            };
-            QTimer::singleShot(ClosePollMs, frame, *retry);
-        }
+        if (!closeRetry_->isActive())
+            closeRetry_->start();
         return false;
     }
     if (ExitRequested)

@@ -6,7 +6,7 @@
 #include <functional>
 #include <QWidget>
 
-class TSDIDecFrame;
+class QTimer;
 
 class TTabloraDlgClient : public QWidget {
     Q_OBJECT
@@ -53,7 +53,7 @@ private:
     QPixmap background_;
     int lastLaunched_ = -1;
     bool finished_ = false;
-    bool closePending_ = false;
+    QTimer* closeRetry_ = nullptr; // a close that came during a move, asked again after it
 };
 
 // Finds the options menu of a frame by its caption and sets or clears the check mark of one of
