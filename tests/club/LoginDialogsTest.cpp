@@ -370,15 +370,32 @@ TEST_F(LoginDialogsTest, UnreadableClubOffersRetryOrQuitAndNeverJoining)
 {
     QDir().mkdir("ClubList.BIN"); // exists, cannot be read
     // Give up: the login dialog never opens (a dialog would fail the script).
-    {
-        DialogScript none;
-        Answers() = {AskAnswer::Cancel};
-        EXPECT_EQ(RunClubLogin(), QDialog::Rejected);
+    struct Language {
+        int rus;
+        const char* says;    // the file cannot be read
+        const char* offers;  // try again or quit
+    };
+    const Language languages[] = {
+        {0, "cannot be read", "Retry"},
+        {1, "прочитать его не удается", "Повтор"},
+    };
+    for (const Language& lang : languages) {
+        SCOPED_TRACE(lang.rus);
+        RusInterface = lang.rus;
+        Asked().clear();
+        {
+            DialogScript none;
+            Answers() = {AskAnswer::Cancel};
+            EXPECT_EQ(RunClubLogin(), QDialog::Rejected);
+        }
+        ASSERT_EQ(Asked().size(), 1u);
+        EXPECT_EQ(Asked()[0].buttons, AskButtons::RetryCancel);
+        EXPECT_TRUE(Asked()[0].text.contains("ClubList.BIN"));
+        EXPECT_TRUE(Asked()[0].text.contains(QString::fromUtf8(lang.says)));
+        EXPECT_TRUE(Asked()[0].text.contains(QString::fromUtf8(lang.offers)));
+        EXPECT_FALSE(ClubLoaded());
     }
-    ASSERT_EQ(Asked().size(), 1u);
-    EXPECT_EQ(Asked()[0].buttons, AskButtons::RetryCancel);
-    EXPECT_TRUE(Asked()[0].text.contains("ClubList.BIN"));
-    EXPECT_FALSE(ClubLoaded());
+    RusInterface = 0;
 
     // Retry after the file was put right: the login goes on with the real club.
     Asked().clear();
