@@ -396,3 +396,44 @@ TEST_F(KlondikeWindow, HiddenCardsAndEmptyPlacesAreNeverPlayedToAFoundation)
     DoubleClickCard(*game, Tableau, 0);
     EXPECT_EQ(game->score(), 1);
 }
+
+TEST_F(KlondikeWindow, ADoubleClickSendsUpWhatAFoundationTakesAndDropsTheRest)
+{
+    AutoPlay = false;
+    TKlondike* game = launch(WinnableDeck());
+    struct Case {
+        const char* name;
+        const char* card;
+        QStringList sounds;
+        int score;
+        bool backUp;
+    };
+    const Case cases[] = {
+        {"an Ace goes up with its slide", "AS", {"select.wav", "oneplus.wav"}, 1, true},
+        {"a card no foundation takes is selected and let go", "9S",
+         {"select.wav", "unselect.wav"}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KlondikeTable t;
+        t.columns[3] = {{CardFromText("KD"), false}, {CardFromText(c.card), true}};
+        game->layPosition(KlondikeRules(t));
+        testing_support::Sounds().clear();
+        DoubleClickCard(*game, Tableau, 3 * KlondikeColumnRows + 1);
+        EXPECT_EQ(testing_support::Sounds(), c.sounds);
+        EXPECT_EQ(game->score(), c.score);
+        EXPECT_FALSE(game->rules().hasSelection());
+        EXPECT_EQ(game->hasBackUp(), c.backUp);
+        EXPECT_FALSE(GameBusy);
+        // The window left behind shows what the rules hold: the foundation's card, or the
+        // card still in its column and no longer highlighted.
+        if (c.score == 1) {
+            EXPECT_EQ(Card(*game, KlondikeRules::FoundationPile, 0)->pictureId, CardFromText(c.card));
+        } else {
+            const TCardWindow* w = Card(*game, Tableau, 3 * KlondikeColumnRows + 1);
+            ASSERT_NE(w, nullptr);
+            EXPECT_FALSE(w->highlighted);
+            EXPECT_EQ(std::pair(w->x, w->y), std::pair(10 + 88 * 3, 140));
+        }
+    }
+}
