@@ -17,10 +17,33 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
+
+// The Russian caption of "Use this deck" pads its lines with spaces to centre them by hand; a
+// centring button would push them off centre. The text stays as it is (a screen reader reads
+// it), only the painted lines are trimmed.
+class CentredLinesButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        QStringList lines = option.text.split(QLatin1Char('\n'));
+        for (QString& line : lines)
+            line = line.trimmed();
+        option.text = lines.join(QLatin1Char('\n'));
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+};
 
 // Ace of diamonds, King of hearts, Queen of spades, Jack of clubs.
 constexpr const char* previewFiles[4] = {"C14.BMP", "C39.BMP", "C51.BMP", "C11.BMP"};
@@ -105,7 +128,7 @@ TDeckSel::TDeckSel(QWidget* parent) : QDialog(parent)
     caption_->setBuddy(list_);
     list_->setAccessibleName(caption_->text());
 
-    use_ = new QPushButton(Tr("Use\nthis\ndeck", "Использовать\n         эту\n      колоду"), this);
+    use_ = new CentredLinesButton(Tr("Use\nthis\ndeck", "Использовать\n         эту\n      колоду"), this);
     use_->setDefault(true);
     use_->setMinimumSize(90, 78);
     standard_ = new QPushButton(Tr("Use standart deck", "Использовать стандартную колоду"), this);

@@ -304,6 +304,32 @@ TEST(DeckSelTexts, EnglishInterface)
     EXPECT_TRUE(dialog.useButton()->isDefault());
 }
 
+// The Russian "Use this deck" keeps its padded text but shows its lines centred, exactly as a
+// button with the unpadded lines would.
+TEST(DeckSelTexts, PaddedLinesAreShownCentred)
+{
+    RusInterface = 1;
+    TDeckSel dialog;
+    RusInterface = 0;
+    dialog.show();
+    QPushButton* use = dialog.useButton();
+    const QString padded = QString::fromUtf8("Использовать\n         эту\n      колоду");
+    ASSERT_EQ(use->text(), padded);
+    QPushButton plain(QString::fromUtf8("Использовать\nэту\nколоду"));
+    QPushButton asTyped(padded);
+    for (QPushButton* b : {&plain, &asTyped}) {
+        b->setAutoDefault(use->autoDefault());
+        b->setDefault(true);
+        b->setFixedSize(use->size());
+    }
+    const auto picture = [](QWidget* w) {
+        return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage shown = picture(use);
+    EXPECT_EQ(shown, picture(&plain));
+    EXPECT_NE(shown, picture(&asTyped));
+}
+
 TEST(DeckSelModal, RunsThroughTheModalSeam)
 {
     bool ran = false;
