@@ -64,7 +64,9 @@ ClubFileStatus ReadClubFile(const QString& path, std::vector<PlayerRecord>& reco
                             ClubFileStamp& stamp, const ClubFileStamp* unlessStamp)
 {
     const QByteArray name = QFile::encodeName(path);
-    FileDescriptor fd(::open(name.constData(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a named pipe in the file's place cannot hang the program; it is
+    // refused below as not a regular file. Reads of a regular file never block anyway.
+    FileDescriptor fd(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0)
         return errno == ENOENT ? ClubFileStatus::Missing : ClubFileStatus::Unreadable;
     struct stat st;

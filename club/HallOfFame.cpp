@@ -5,6 +5,7 @@
 #include "core/Sound.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstring>
@@ -43,9 +44,15 @@ enum class ReadResult { Read, Missing, Unreadable };
 ReadResult readFile(THiScoreTable& table)
 {
     std::memset(&table, 0, sizeof table);
+    const QFileInfo info(HallOfFameFileName);
+    if (!info.exists() && !info.isSymLink())
+        return ReadResult::Missing;
+    // Anything but a plain file (a folder, a named pipe that would block the open) is no table.
+    if (!info.isFile())
+        return ReadResult::Unreadable;
     QFile file(HallOfFameFileName);
     if (!file.open(QIODevice::ReadOnly))
-        return file.exists() ? ReadResult::Unreadable : ReadResult::Missing;
+        return ReadResult::Unreadable;
     const QByteArray bytes = file.read(HallOfFameFileSize);
     if (file.error() != QFileDevice::NoError)
         return ReadResult::Unreadable;

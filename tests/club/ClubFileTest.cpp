@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <set>
+#include <sys/stat.h>
 
 using namespace club_bytes;
 
@@ -110,6 +111,12 @@ TEST_F(ClubFileTest, AnUnreadableClubIsNeverReplaced)
          [] { return QFileInfo("ClubList.BIN").isDir(); }},
         {"link loop", [] { QFile::link("ClubList.BIN", "ClubList.BIN"); },
          [] { return QFileInfo("ClubList.BIN").isSymLink(); }},
+        // Opening a named pipe would wait for a writer that never comes.
+        {"named pipe", [] { ASSERT_EQ(mkfifo("ClubList.BIN", 0600), 0); },
+         [] {
+             struct stat st;
+             return lstat("ClubList.BIN", &st) == 0 && S_ISFIFO(st.st_mode);
+         }},
         {"longer than any club",
          [] {
              QFile f("ClubList.BIN");

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/stat.h>
 
 using namespace club_bytes;
 
@@ -273,8 +274,32 @@ TEST_F(HallOfFameTest, TwoCopiesKeepEachOthersTotals)
 
 TEST_F(HallOfFameTest, AnUnreadableFileIsNotOverwritten)
 {
-    EnterHallOfFame(300, "Me");
-    ASSERT_TRUE(QFile::link("SolScore.bin", "SolScore.bin"));
-    EXPECT_FALSE(SaveHallOfFame());
-    EXPECT_TRUE(QFileInfo("SolScore.bin").isSymLink());
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> untouched;
+    };
+    const Case cases[] = {
+        {"link loop", [] { ASSERT_TRUE(QFile::link("SolScore.bin", "SolScore.bin")); },
+         [] { return QFileInfo("SolScore.bin").isSymLink(); }},
+        {"folder", [] { ASSERT_TRUE(QDir().mkdir("SolScore.bin")); },
+         [] { return QFileInfo("SolScore.bin").isDir(); }},
+        // A named pipe must not hang the start or the end of the program.
+        {"named pipe", [] { ASSERT_EQ(mkfifo("SolScore.bin", 0600), 0); },
+         [] {
+             struct stat st;
+             return lstat("SolScore.bin", &st) == 0 && S_ISFIFO(st.st_mode);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove("SolScore.bin");
+        QDir().rmdir("SolScore.bin");
+        c.make();
+        LoadHallOfFame();
+        EXPECT_EQ(tableBytes(HiScoreTable), QByteArray(682, '\0'));
+        EnterHallOfFame(300, "Me");
+        EXPECT_FALSE(SaveHallOfFame());
+        EXPECT_TRUE(c.untouched());
+    }
 }
