@@ -4,10 +4,12 @@
 #include "core/Settings.h"
 #include "core/Sound.h"
 #include "core/Texts.h"
+#include "table/CardArt.h"
 #include "table/CardWindow.h"
 #include "table/ConfigTable.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -39,6 +41,17 @@ TConfig::TConfig(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     setFixedSize(10 + 75 * 4 + CardWidth + 10, 260);
 }
+
+// The backs lie on a piece of the table's felt, the background their rounded corners are drawn
+// for; on the grey of the dialog those corners would show as green specks.
+void TConfig::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(ConfigFeltRect(), TableGreen());
+}
+
+QRect ConfigFeltRect() { return QRect(5, 5, 75 * 4 + CardWidth + 10, 100 + CardHeight + 10); }
 
 void TConfig::onCard(int index)
 {

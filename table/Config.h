@@ -3,6 +3,7 @@
 // becomes the back of every face-down card.
 
 #include <QDialog>
+#include <QRect>
 #include <array>
 
 class QPushButton;
@@ -18,6 +19,9 @@ public:
     QPushButton* okButton() const { return ok_; }
     QPushButton* cancelButton() const { return cancel_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void onCard(int index);
     void onOk();
@@ -27,6 +31,9 @@ private:
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };
+
+// The felt behind the ten backs, in the dialog's coordinates.
+QRect ConfigFeltRect();
 
 // Runs "Select back picture" modally over parent.
 void ShowConfig(QWidget* parent);

@@ -1,4 +1,5 @@
 #include "table/Config.h"
+#include "table/CardArt.h"
 
 #include "TestSupport.h"
 #include "core/Settings.h"
@@ -45,6 +46,27 @@ TEST(Config, TenBacksInTwoRows)
     EXPECT_FALSE(dialog.okButton()->geometry().intersects(dialog.card(9)->geometry()));
     EXPECT_EQ(dialog.selected(), -1) << "the current back is not chosen beforehand";
     EXPECT_TRUE(highlightedCards(dialog).empty());
+}
+
+// The backs lie on felt: around every card, and in its rounded corners, the dialog shows the
+// table's green, not green specks on grey; the buttons stay off the felt.
+TEST(Config, BacksLieOnTheFelt)
+{
+    TConfig dialog;
+    dialog.show();
+    const QImage shown = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb green = TableGreen().rgb();
+    for (int i = 0; i < 10; ++i) {
+        const QRect card = dialog.card(i)->geometry();
+        EXPECT_TRUE(ConfigFeltRect().contains(card.adjusted(-3, -3, 3, 3))) << i;
+        for (const QPoint p : {card.topLeft(), card.topRight(), card.bottomLeft(),
+                               card.bottomRight(), card.topLeft() - QPoint(3, 3),
+                               card.bottomRight() + QPoint(3, 3)})
+            EXPECT_EQ(shown.pixel(p), green) << "card " << i << " at " << p.x() << "," << p.y();
+    }
+    EXPECT_FALSE(ConfigFeltRect().intersects(dialog.okButton()->geometry()));
+    EXPECT_FALSE(ConfigFeltRect().intersects(dialog.cancelButton()->geometry()));
+    EXPECT_NE(shown.pixel(dialog.rect().bottomLeft() + QPoint(2, -2)), green);
 }
 
 TEST(Config, ClicksSelectAndUnselectOneCard)
