@@ -33,6 +33,7 @@ public:
         setFixedWidth(8);
         setCursor(Qt::SizeAllCursor);
         setToolTip(QString::fromLatin1(CommandBarCaption));
+        setAccessibleName(QString::fromLatin1(CommandBarCaption));
     }
     QSize sizeHint() const override { return QSize(8, 20); }
 

@@ -89,6 +89,26 @@ TEST(LaunchFolder, DesktopStartWorksInThePlayersFolderCreatedOnFirstStart)
     QDir::setCurrent(before);
 }
 
+TEST(LaunchFolder, TheDesktopEntryStartsTheProgramInThePlayersFolder)
+{
+    QFile entry(QStringLiteral(TABLORA_SOURCE_DIR "/resources/tablora.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList execLines, iconLines;
+    for (const QByteArray& line : entry.readAll().split('\n')) {
+        if (line.startsWith("Exec="))
+            execLines.append(QString::fromUtf8(line.mid(5)));
+        if (line.startsWith("Icon="))
+            iconLines.append(QString::fromUtf8(line.mid(5)));
+    }
+    ASSERT_EQ(execLines.size(), 1);
+    EXPECT_EQ(execLines[0].split(QLatin1Char(' ')),
+              QStringList({"tablora", QString::fromLatin1(PlayerFolderOption)}));
+    // The icon named there is the one installed beside it.
+    ASSERT_EQ(iconLines.size(), 1);
+    EXPECT_TRUE(QFile::exists(QStringLiteral(TABLORA_SOURCE_DIR "/resources/") + iconLines[0] +
+                              QStringLiteral(".svg")));
+}
+
 TEST(LaunchFolder, AFolderThatCannotBeMadeLeavesTheWorkingDirectory)
 {
     EnvGuard env;
