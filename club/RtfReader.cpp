@@ -3,6 +3,7 @@
 #include "core/Texts.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -584,11 +585,14 @@ void RenderRtf(const RtfDocument& rtf, QTextDocument& target)
 
 bool LoadRtfFile(const QString& path, QTextDocument& target)
 {
-    if (path.isEmpty())
+    // A help text is a few pages. Anything but a plain file (a folder, a named pipe that would
+    // block the open) is no help text, and a giant file is shown only as far as it makes sense.
+    constexpr qint64 MaxHelpBytes = 8 * 1024 * 1024;
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    RenderRtf(ParseRtf(file.readAll()), target);
+    RenderRtf(ParseRtf(file.read(MaxHelpBytes)), target);
     return true;
 }

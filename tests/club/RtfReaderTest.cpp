@@ -3,12 +3,14 @@
 #include "TestSupport.h"
 #include "core/Paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -277,12 +279,17 @@ TEST(RtfReaderTest, RenderedDocumentCarriesTheFormats)
     EXPECT_FALSE(c.charFormat().fontItalic());
 }
 
-TEST(RtfReaderTest, MissingFileLeavesTheDocumentAsItWas)
+TEST(RtfReaderTest, NoPlainFileLeavesTheDocumentAsItWas)
 {
     QTextDocument doc;
     doc.setPlainText("kept");
     EXPECT_FALSE(LoadRtfFile("no-such.rtf", doc));
     EXPECT_FALSE(LoadRtfFile(QString(), doc));
+    // Neither a folder nor a named pipe (whose open would wait for a writer) is a help text.
+    ASSERT_TRUE(QDir().mkdir("folder.rtf"));
+    EXPECT_FALSE(LoadRtfFile("folder.rtf", doc));
+    ASSERT_EQ(mkfifo("pipe.rtf", 0600), 0);
+    EXPECT_FALSE(LoadRtfFile("pipe.rtf", doc));
     EXPECT_EQ(doc.toPlainText(), "kept");
 }
 
