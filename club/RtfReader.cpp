@@ -347,8 +347,12 @@ private:
                 return;
             flushBytes();
             // A signed 16-bit number; anything beyond that is no character.
-            if (param >= -32768 && param <= 65535)
-                text(QString(QChar(char16_t(param < 0 ? param + 65536 : param))));
+            if (param >= -32768 && param <= 65535) {
+                const QChar c(char16_t(param < 0 ? param + 65536 : param));
+                // Control characters are no text here either, whichever way they come.
+                if (c == u'\t' || c.category() != QChar::Other_Control)
+                    text(QString(c));
+            }
             pendingSkip_ = state_.unicodeSkip;
             return;
         }

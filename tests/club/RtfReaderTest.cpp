@@ -246,6 +246,35 @@ TEST(RtfReaderTest, DamagedInputIsReadAsFarAsItGoes)
         EXPECT_EQ(ParseRtf(c.rtf).text(), QString::fromUtf8(c.text)) << c.rtf.toStdString();
 }
 
+// Random mixes of the reader's own tokens, damaged ones included: whatever comes, the text it
+// gives holds no control characters but tabs and paragraph breaks, and it renders.
+TEST(RtfReaderTest, RandomTokenSoupReadsSafely)
+{
+    const char* tokens[] = {"{", "}", "{\\*", "\\b", "\\b0", "\\i", "\\ul", "\\fs-4", "\\fs99999",
+                            "\\u-5", "\\u70000", "\\uc9", "\\uc", "\\'ff", "\\'0", "\\'", "\\",
+                            "\\bin5 ", "\\bin-3", "\\bin999999999", "\\fonttbl", "\\colortbl",
+                            "\\red300;", ";", "\\f7", "\\fcharset2", "\\cf99", "\\par", "\\line",
+                            "\\~", "\\cell", "\\row", "\\li-99999", "text ", "\xcf\xf0", "\r\n",
+                            "\x01", "\\pict", "\\listtext", "\\tab", "\\'01", "\\'1f", "\\u7 ", "\\u0 "};
+    uint32_t x = 20240601;
+    auto next = [&x] { return (x = x * 1103515245u + 12345u) >> 8; };
+    for (int round = 0; round < 500; ++round) {
+        QByteArray data = "{\\rtf1 ";
+        const int length = int(next() % 60);
+        for (int i = 0; i < length; ++i)
+            data += tokens[next() % std::size(tokens)];
+        const RtfDocument doc = ParseRtf(data);
+        const QString text = doc.text();
+        for (QChar c : text)
+            ASSERT_TRUE(c.unicode() >= 0x20 || c == '\t' || c == '\n')
+                << "control " << int(c.unicode()) << " from " << data.toStdString();
+        QTextDocument rendered;
+        RenderRtf(doc, rendered);
+        EXPECT_EQ(rendered.blockCount(), std::max<int>(1, int(doc.paragraphs.size())))
+            << data.toStdString();
+    }
+}
+
 TEST(RtfReaderTest, TextThatIsNotRichTextIsShownAsLines)
 {
     EXPECT_EQ(ParseRtf("first line\r\nsecond\n").text(), "first line\nsecond");
