@@ -22,6 +22,7 @@
 #include "table/GameState.h"
 #include "table/GameWindow.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -83,6 +84,9 @@ void TTabloraDlgClient::Launch(int kind)
     if (MoveRunning() || LaunchInProgress || !GameAvailable(kind))
         return;
     LaunchInProgress = true;
+    // 3 shuffles starts from a quiet queue: whatever is waiting is handled first.
+    if (kind == GameThreeShuffles)
+        QCoreApplication::processEvents();
     GameKind = kind;
     if (QWidget* frame = window(); frame != this)
         frame->setWindowTitle(GameCaption(kind));

@@ -77,6 +77,22 @@ TEST_F(Leaving, DecliningLeavesEverythingAsItWas)
     }
 }
 
+TEST_F(Leaving, AltF4AsksAsTheCloseBoxDoes)
+{
+    makeFrame();
+    Answers() = {AskAnswer::No, AskAnswer::Yes};
+    QTest::keyClick(frame, Qt::Key_F4, Qt::AltModifier);
+    settle();
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_EQ(Asked().size(), 1u);
+    QTest::keyClick(frame, Qt::Key_F4, Qt::AltModifier);
+    settle();
+    EXPECT_EQ(Asked().size(), 2u);
+    EXPECT_EQ(Asked()[1].text, "Are you sure?");
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_FALSE(settingsText().contains("UserDeckPath"));
+}
+
 TEST_F(Leaving, ExitInRussianAsksWithoutACaption)
 {
     RusInterface = 1;
