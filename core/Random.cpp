@@ -25,7 +25,7 @@ int Rand31()
 }
 
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
+__attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 int RandomBelow(int n)
 {
@@ -33,17 +33,19 @@ int RandomBelow(int n)
         return 0; // no number lies below it; never spin
     if (n > 100)
         return Rand31() % n;
-    // The same draws as calling Rand15() until one is below n, but looking at sixteen steps of
-    // the generator at a time (jumping ahead by the recurrence's powers): a small n rejects
+    // The same draws as calling Rand15() until one is below n, but looking at 64 steps of the
+    // generator at a time: each step is computed straight from the block's start by the
+    // recurrence's powers, so the steps do not wait for each other. A small n rejects
     // hundreds of draws, and a deal makes some 600 such calls.
+    constexpr int Block = 64;
     struct Jumps {
-        uint32_t mul[16];
-        uint32_t add[16];
+        uint32_t mul[Block];
+        uint32_t add[Block];
     };
     static constexpr Jumps jumps = [] {
         Jumps j{};
         uint32_t m = 1, a = 0;
-        for (int k = 0; k < 16; ++k) {
+        for (int k = 0; k < Block; ++k) {
             m *= 22695477u;
             a = a * 22695477u + 1u;
             j.mul[k] = m;
@@ -51,24 +53,24 @@ int RandomBelow(int n)
         }
         return j;
     }();
-    const uint32_t limit = uint32_t(n);
+    const uint32_t limit = uint32_t(n) << 16; // bits 16 to 30 below n
     uint32_t low = uint32_t(state);
     for (;;) {
-        uint32_t next[16];
+        uint32_t next[Block];
         uint32_t hits = 0;
-        for (int k = 0; k < 16; ++k) {
+        for (int k = 0; k < Block; ++k) {
             next[k] = jumps.mul[k] * low + jumps.add[k];
-            hits |= uint32_t(((next[k] >> 16) & 0x7FFF) < limit);
+            hits |= uint32_t((next[k] & 0x7FFFFFFFu) < limit);
         }
         if (hits) {
-            for (int k = 0; k < 16; ++k) {
-                if (((next[k] >> 16) & 0x7FFF) < limit) {
+            for (int k = 0; k < Block; ++k) {
+                if ((next[k] & 0x7FFFFFFFu) < limit) {
                     state = (state & 0xFFFFFFFF00000000ull) | next[k];
                     return int((next[k] >> 16) & 0x7FFF);
                 }
             }
         }
-        low = next[15];
+        low = jumps.mul[Block - 1] * low + jumps.add[Block - 1];
     }
 }
 

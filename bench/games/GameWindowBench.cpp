@@ -172,6 +172,14 @@ void BM_RepaintPlainWidgets(benchmark::State& state)
     state.counters["windows"] = double(places.size());
 }
 
+// The part of a launch that is the same for every game: the deck filled and shuffled.
+void BM_FillDeck(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FillDeck());
+}
+
+BENCHMARK(BM_FillDeck)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LaunchGame<TKlondike>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LaunchPlainWidgets<TKlondike>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintGame<TKlondike>)->Unit(benchmark::kMicrosecond);
