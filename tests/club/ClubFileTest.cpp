@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <set>
 #include <sys/stat.h>
 
@@ -193,6 +195,78 @@ TEST_F(ClubFileTest, DamagedFieldsAreMadeSafeAndTheRestKept)
     AddResult(r.gameStats[4], MakeResultEntry(30, LocalNow()));
     EXPECT_EQ(r.gameStats[4].results[0].score, 30);
     EXPECT_EQ(r.gameStats[4].results[13].score, 12);
+}
+
+// Records of random bytes, with the float patterns that hurt most dropped into the counters:
+// once loaded, every block is one the program can use, the records survive later results, and
+// what was made safe saves and loads back unchanged.
+TEST_F(ClubFileTest, RandomRecordsLoadIntoUsableBlocks)
+{
+    uint32_t x = 4242;
+    auto next = [&x] { return (x = x * 1664525u + 1013904223u) >> 8; };
+    const float nasty[] = {std::numeric_limits<float>::quiet_NaN(),
+                           std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity(), -1.0f, 1e30f, 3e7f,
+                           std::numeric_limits<float>::denorm_min(), 499.5f, 500.0f, 0.5f};
+    QByteArray plain;
+    constexpr int Records = 12;
+    for (int k = 0; k < Records; ++k) {
+        QByteArray record(84295, '\0');
+        for (char& c : record)
+            c = char(next());
+        for (int block = 0; block < 12; ++block)
+            for (int field = 0; field < 5; ++field)
+                if (next() % 3 == 0)
+                    putF32(record, 31 + block * 7022 + 4 * field, nasty[next() % std::size(nasty)]);
+        plain += record;
+    }
+    ASSERT_TRUE(writeBytes("ClubList.BIN", pairs(plain, [&](int) { return uint8_t(next()); })));
+    ASSERT_TRUE(LoadClub());
+    ASSERT_EQ(ClubCount(), Records);
+
+    auto checkUsable = [](const GameStatistics& s) {
+        EXPECT_GE(s.nextSlot, 0);
+        EXPECT_LT(s.nextSlot, 500);
+        EXPECT_TRUE(std::isfinite(s.gamesPlayed) && s.gamesPlayed >= 0.0f && s.gamesPlayed <= 16777216.0f)
+            << s.gamesPlayed;
+        EXPECT_TRUE(s.gamesWon >= 0.0f && s.gamesWon <= s.gamesPlayed) << s.gamesWon;
+        EXPECT_TRUE(std::isfinite(s.currentStreak) && s.currentStreak >= 0.0f);
+        EXPECT_TRUE(std::isfinite(s.bestStreak) && s.bestStreak >= 0.0f);
+        EXPECT_TRUE(std::isfinite(s.averageScore));
+        const int valid = ValidResultCount(s);
+        EXPECT_TRUE(valid >= 0 && valid <= 500) << valid;
+    };
+    for (int k = 0; k < Records; ++k) {
+        SCOPED_TRACE(k);
+        PlayerRecord& r = ClubRecord(k);
+        EXPECT_LE(PlayerNameBytes(r).size(), 20);
+        EXPECT_FALSE(PlayerNameBytes(r).contains('\0'));
+        EXPECT_LE(PlayerName(r).size(), 20);
+        GameStatistics* blocks[12] = {&r.tourStats, &r.smallTourStats};
+        for (int g = 0; g < 10; ++g)
+            blocks[2 + g] = &r.gameStats[g];
+        for (GameStatistics* s : blocks)
+            checkUsable(*s);
+    }
+    // Sanitising is stable: the saved club reads back as the very records in memory.
+    const std::vector<PlayerRecord> inMemory(&ClubRecord(0), &ClubRecord(0) + Records);
+    ASSERT_TRUE(SaveClub());
+    std::vector<PlayerRecord> reread;
+    ClubFileStamp stamp;
+    ASSERT_EQ(ReadClubFile("ClubList.BIN", reread, stamp), ClubFileStatus::Read);
+    ASSERT_EQ(reread.size(), inMemory.size());
+    for (int k = 0; k < Records; ++k)
+        EXPECT_EQ(std::memcmp(&reread[size_t(k)], &inMemory[size_t(k)], sizeof(PlayerRecord)), 0) << k;
+
+    // Results recorded on top stay usable too.
+    for (int k = 0; k < Records; ++k) {
+        GameStatistics& s = ClubRecord(k).gameStats[k % 10];
+        for (int i = 0; i < 3; ++i) {
+            AddResult(s, MakeResultEntry(int(next() % 60), LocalNow()));
+            UpdateLastResult(s, MakeResultEntry(52, LocalNow()));
+        }
+        checkUsable(s);
+    }
 }
 
 TEST_F(ClubFileTest, TheStampIsTheFileThatWasWritten)
