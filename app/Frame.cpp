@@ -134,7 +134,8 @@ void TSDIDecFrame::buildCommandBar()
     dock_->setObjectName(QStringLiteral("CommandDock"));
     dock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
                        QDockWidget::DockWidgetVerticalTitleBar);
-    dock_->setAllowedAreas(Qt::AllDockWidgetAreas);
+    // The bar lies across the frame: it docks at the top or the bottom, or floats.
+    dock_->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
 
     bar_ = new QToolBar(QString::fromLatin1(CommandBarCaption), dock_);
     bar_->setObjectName(QStringLiteral("CommandBar"));
