@@ -26,6 +26,8 @@ void TTabloraApp::run()
 {
     if (!frame_)
         InitMainWindow();
+    if (!frame_)
+        return;
     QEventLoop loop;
     connect(frame_.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec();
