@@ -317,6 +317,39 @@ TEST_F(FreeCellWindowTest, TheDialogsMoveColumnAnswerMovesTheRunIntoTheEmptyColu
     EXPECT_EQ(game->rules().table(), t);
 }
 
+TEST_F(FreeCellWindowTest, ACarryThroughAnEmptyColumnEndsWithTheRunOnTheTargetAndUndoesAsOne)
+{
+    launch(DeckFor(WinnableDeal));
+    // 8H 7C 6D 5S onto the 9S with one free cell and one empty column: too long for the free
+    // places alone, so the bottom cards go through column 2 first.
+    const FreeCellTable t = Table({"KC 8H 7C 6D 5S", "9S", "", "QD", "QH", "QS", "JC", "JD"},
+                                  {"2C", "", "2D", "2H"});
+    game->layPosition(FreeCellRules(t));
+    settle();
+    click(lastOf(0));
+    testing_support::Sounds().clear();
+    click(lastOf(1));
+    EXPECT_EQ(column(1), "9S 8H 7C 6D 5S") << game->dump();
+    EXPECT_EQ(column(0), "KC");
+    EXPECT_EQ(column(2), "") << "the parking column is empty again";
+    EXPECT_EQ(game->rules().table().cells, t.cells);
+    EXPECT_EQ(card({Col, Slot(2, 0)})->pictureId, PlaceholderMark);
+    EXPECT_FALSE(game->rules().hasSelection());
+    EXPECT_FALSE(GameBusy);
+    // Every card window on the target stands in its row.
+    for (int r = 1; r < 5; ++r)
+        EXPECT_EQ(card({Col, Slot(1, r)})->pos(), FreeCellColumnPlace(1, r, game->height()));
+    const int steps = int(testing_support::Sounds().count("one_move.wav"));
+    EXPECT_GE(steps, 4);
+    EXPECT_EQ(testing_support::Sounds().count("select.wav"), steps + 2)
+        << "each step selects its card, and each of the two later carries selects its run";
+
+    ASSERT_TRUE(game->hasBackUp());
+    BackUpHook();
+    settle();
+    EXPECT_EQ(game->rules().table(), t) << game->dump();
+}
+
 TEST_F(FreeCellWindowTest, ARunTooLongToCarryIsRefusedInTheInterfaceLanguageWhileBusy)
 {
     launch(DeckFor(WinnableDeal));
