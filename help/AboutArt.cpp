@@ -191,7 +191,7 @@ void PaintAboutFrame(QPainter& painter, const AboutState& state, const AboutPict
         const AboutRect r = FlyingCardRect(card);
         if (r.width() > 0 && r.height() > 0)
             painter.drawPixmap(QRect(r.left, r.top, r.width(), r.height()),
-                               CardPicture(card.cardId, true, dpr));
+                               LooseCardPicture(card.cardId, true, dpr));
     }
     painter.drawPixmap(AboutLogoX, AboutLogoY, pictures.logo);
 

@@ -19,6 +19,7 @@ struct PictureSet {
     qreal dpr = 1.0;
     std::array<QPixmap, PictureCount> builtIn;
     std::array<QPixmap, PictureCount> builtInInverted;
+    std::array<QPixmap, PictureCount> builtInLoose;
     std::array<QPixmap, 52> user;
     std::array<QPixmap, 52> userInverted;
 };
@@ -90,16 +91,31 @@ void makeBuiltIn(PictureSet& set, int id)
     const QImage card = renderBuiltIn(id, set.dpr);
     set.builtIn[size_t(id)] = onTable(card, false, set.dpr);
     set.builtInInverted[size_t(id)] = onTable(card, true, set.dpr);
+    QPixmap loose = QPixmap::fromImage(card);
+    loose.setDevicePixelRatio(set.dpr);
+    set.builtInLoose[size_t(id)] = loose;
 }
 
-const QPixmap& builtIn(int pictureId, qreal dpr, bool inverted)
+PictureSet& builtInSet(int& pictureId, qreal dpr)
 {
     if (pictureId < 0 || pictureId >= PictureCount)
         pictureId = PlaceholderMark;
     PictureSet& set = setFor(sanitizedDpr(dpr));
     if (set.builtIn[size_t(pictureId)].isNull())
         makeBuiltIn(set, pictureId);
+    return set;
+}
+
+const QPixmap& builtIn(int pictureId, qreal dpr, bool inverted)
+{
+    PictureSet& set = builtInSet(pictureId, dpr);
     return inverted ? set.builtInInverted[size_t(pictureId)] : set.builtIn[size_t(pictureId)];
+}
+
+const QPixmap& builtInLoose(int pictureId, qreal dpr)
+{
+    PictureSet& set = builtInSet(pictureId, dpr);
+    return set.builtInLoose[size_t(pictureId)];
 }
 
 // A user picture of any size, stretched to the card once per ratio.
@@ -181,6 +197,15 @@ QPixmap CardPicture(int pictureId, bool faceUp, qreal dpr)
 QPixmap HighlightedCardPicture(int pictureId, bool faceUp, qreal dpr)
 {
     return chosen(pictureId, faceUp, dpr, true);
+}
+
+QPixmap LooseCardPicture(int pictureId, bool faceUp, qreal dpr)
+{
+    if (!faceUp)
+        return builtInLoose(faceDownPicture(), dpr);
+    if (const QPixmap* p = user(pictureId, dpr, false))
+        return *p;
+    return builtInLoose(pictureId, dpr);
 }
 
 void DrawCard(QPainter& painter, int x, int y, int pictureId, bool faceUp, bool highlighted)

@@ -22,6 +22,10 @@ QPixmap CardPicture(int pictureId, bool faceUp, qreal dpr = 1.0);
 // The same, as drawn for a highlighted card.
 QPixmap HighlightedCardPicture(int pictureId, bool faceUp, qreal dpr = 1.0);
 
+// The same as CardPicture, but a built-in picture comes with see-through rounded corners instead
+// of the table's green, for a card shown on anything but the felt (the about window's black).
+QPixmap LooseCardPicture(int pictureId, bool faceUp, qreal dpr = 1.0);
+
 // Draws at (x, y), 71 x 96, the picture that a card window with these fields shows, inverted
 // when highlighted. Crisp on high-density surfaces: the picture is taken at the painter's
 // device pixel ratio.

@@ -49,7 +49,7 @@ void BM_PlainCopies(benchmark::State& run)
         p.fillRect(QRect(0, 0, AboutWidth, AboutHeight), Qt::black);
         for (const FlyingCard& card : state.cards) {
             const AboutRect r = FlyingCardRect(card);
-            p.drawPixmap(r.left, r.top, CardPicture(card.cardId, true, 1.0));
+            p.drawPixmap(r.left, r.top, LooseCardPicture(card.cardId, true, 1.0));
         }
         p.drawPixmap(AboutLogoX, AboutLogoY, pictures.logo);
         p.drawPixmap(AboutFaceX, AboutFaceY, pictures.front);

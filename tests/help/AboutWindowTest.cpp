@@ -138,9 +138,14 @@ TEST(AboutWindow, CardInFrontShowsItsPictureAndUserDeck)
     TAboutWindow window(nullptr, state);
     window.show();
     const QRect cardArea(165, 102, 71, 96);
-    const QColor builtIn = composed(window).pixelColor(cardArea.center());
+    const QImage first = composed(window);
+    const QColor builtIn = first.pixelColor(cardArea.center());
     EXPECT_NE(builtIn, QColor(Qt::black)) << "the card is drawn";
     EXPECT_NE(builtIn, QColor(255, 0, 255));
+    // A built-in card's rounded corners show the black sky, not the table's green.
+    for (const QPoint corner : {cardArea.topLeft(), cardArea.topRight(), cardArea.bottomLeft(),
+                                cardArea.bottomRight()})
+        EXPECT_EQ(first.pixelColor(corner), QColor(Qt::black)) << corner.x() << "," << corner.y();
 
     UserDeckPath = "CARDS\\Pink.CRD\\";
     LoadUserDeck();

@@ -159,6 +159,31 @@ TEST(CardPicturesTest, DrawCardPutsThePictureOfThePaintersPixelRatioInPlace)
     }
 }
 
+// Off the felt a built-in card has see-through corners and is otherwise the card on the table;
+// a user deck's picture and the chosen back are taken as the table shows them.
+TEST(CardPicturesTest, LoosePicturesHaveSeeThroughCorners)
+{
+    for (qreal dpr : {1.0, 2.0}) {
+        for (int id : {0, 37, FirstBackPicture + 2, NoRedealMark}) {
+            const QImage loose = LooseCardPicture(id, true, dpr).toImage();
+            const QImage onTable = image(BuiltInPicture(id, dpr));
+            ASSERT_EQ(loose.size(), onTable.size());
+            EXPECT_TRUE(loose.hasAlphaChannel());
+            for (const QPoint corner : {QPoint(0, 0), QPoint(loose.width() - 1, 0),
+                                        QPoint(0, loose.height() - 1),
+                                        QPoint(loose.width() - 1, loose.height() - 1)})
+                EXPECT_EQ(qAlpha(loose.pixel(corner)), 0) << "id " << id << " ratio " << dpr;
+            EXPECT_EQ(loose.pixel(loose.width() / 2, loose.height() / 2) | 0xff000000,
+                      middle(onTable))
+                << "id " << id;
+        }
+    }
+    BackPicture = 6;
+    EXPECT_EQ(LooseCardPicture(20, false).toImage(),
+              LooseCardPicture(FirstBackPicture + 6, true).toImage());
+    BackPicture = DefaultBackPicture;
+}
+
 class UserDeckTest : public ::testing::Test {
 protected:
     void TearDown() override
@@ -192,6 +217,9 @@ TEST_F(UserDeckTest, PartialDeckMixesUserAndBuiltInFaces)
     EXPECT_TRUE(showsBuiltIn(PlaceholderMark));
     // A selected user card is inverted as well.
     EXPECT_EQ(middle(image(HighlightedCardPicture(0, true))), qRgb(0, 255, 255));
+    // Off the felt the user's picture is shown whole, the others keep their own corners.
+    EXPECT_EQ(image(LooseCardPicture(0, true)), image(CardPicture(0, true)));
+    EXPECT_EQ(qAlpha(LooseCardPicture(1, true).toImage().pixel(0, 0)), 0);
 }
 
 TEST_F(UserDeckTest, FileNamesAreGluedToThePathWithoutASeparator)
