@@ -63,9 +63,17 @@ QString DataDirectory()
     if (!env.isEmpty())
         return QString::fromLocal8Bit(env);
     if (QCoreApplication::instance()) {
-        const QString beside = QCoreApplication::applicationDirPath() + "/data";
+        const QDir programDir(QCoreApplication::applicationDirPath());
+        const QString beside = programDir.filePath(QStringLiteral("data"));
         if (QFileInfo(beside).isDir())
             return beside;
+#ifdef TABLORA_RELATIVE_DATA_DIR
+        // An installed program finds its data relative to itself, wherever the tree was put.
+        const QString installed =
+            QDir::cleanPath(programDir.filePath(QStringLiteral(TABLORA_RELATIVE_DATA_DIR)));
+        if (QFileInfo(installed).isDir())
+            return installed;
+#endif
     }
 #ifdef TABLORA_INSTALLED_DATA_DIR
     return QStringLiteral(TABLORA_INSTALLED_DATA_DIR);
