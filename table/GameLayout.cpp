@@ -23,8 +23,12 @@ const CardSpec* TableView::findKey(int key) const
 namespace {
 std::string PictureText(int pictureId, bool faceUp)
 {
-    if (!faceUp)
-        return "[" + CardText(pictureId) + "]";
+    if (!faceUp) {
+        std::string hidden = CardText(pictureId);
+        hidden.insert(hidden.begin(), '[');
+        hidden.push_back(']');
+        return hidden;
+    }
     switch (pictureId) {
     case NoRedealMark: return "<no redeal>";
     case PlaceholderMark: return "<empty>";
