@@ -230,13 +230,32 @@ void TClubList::refresh()
     label_->setText(Tr("Enter Your name", "Укажите Ваше имя:"));
     ok_->setText(Tr("OK", "Готово"));
     cancel_->setText(Tr("Cancel", "Отменить"));
-    LoadRtfFile(FindDataFile(Tr("help\\LoginEng.rtf", "help\\LoginRus.rtf")), *help_->document());
+    // Every activation shows the help file and the club as they are now. What has not changed
+    // is left alone, so that a message box opening over the dialog does not scroll the help
+    // back to its top or lose the member picked in the list.
+    QByteArray help;
+    if (ReadRtfFile(FindDataFile(Tr("help\\LoginEng.rtf", "help\\LoginRus.rtf")), help)
+        && help != helpShown_) {
+        RenderRtf(ParseRtf(help), *help_->document());
+        helpShown_ = help;
+    }
 
-    const QSignalBlocker quiet(list_);
-    list_->clear();
+    QStringList members;
     if (ClubLoaded())
         for (int i = 0; i < ClubCount(); ++i)
-            list_->addItem(PlayerName(ClubRecord(i)));
+            members << PlayerName(ClubRecord(i));
+    QStringList listed;
+    for (int i = 0; i < list_->count(); ++i)
+        listed << list_->item(i)->text();
+    if (members == listed)
+        return;
+    const QSignalBlocker quiet(list_);
+    const QString picked = list_->currentItem() ? list_->currentItem()->text() : QString();
+    list_->clear();
+    list_->addItems(members);
+    const int again = members.indexOf(picked);
+    if (!picked.isEmpty() && again >= 0)
+        list_->setCurrentRow(again);
 }
 
 void TClubList::changeEvent(QEvent* event)

@@ -105,6 +105,7 @@ private:
     QTextEdit* help_;
     QPushButton* ok_;
     QPushButton* cancel_;
+    QByteArray helpShown_; // the help file's bytes as the pane shows them
 };
 
 // Makes sure the club is loaded before anyone logs in. When "ClubList.BIN" exists but cannot be

@@ -587,7 +587,7 @@ void RenderRtf(const RtfDocument& rtf, QTextDocument& target)
     }
 }
 
-bool LoadRtfFile(const QString& path, QTextDocument& target)
+bool ReadRtfFile(const QString& path, QByteArray& bytes)
 {
     // A help text is a few pages. Anything but a plain file (a folder, a named pipe that would
     // block the open) is no help text, and a giant file is shown only as far as it makes sense.
@@ -597,6 +597,15 @@ bool LoadRtfFile(const QString& path, QTextDocument& target)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    RenderRtf(ParseRtf(file.read(MaxHelpBytes)), target);
+    bytes = file.read(MaxHelpBytes);
+    return file.error() == QFileDevice::NoError;
+}
+
+bool LoadRtfFile(const QString& path, QTextDocument& target)
+{
+    QByteArray bytes;
+    if (!ReadRtfFile(path, bytes))
+        return false;
+    RenderRtf(ParseRtf(bytes), target);
     return true;
 }

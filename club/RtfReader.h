@@ -63,6 +63,10 @@ RtfDocument ParseRtf(const QByteArray& data);
 // Replaces the document's contents with the formatted text.
 void RenderRtf(const RtfDocument& rtf, QTextDocument& target);
 
+// The bytes of a rich-text file: only a plain file is read, and at most 8 MB of it. False when
+// there is no such file or it cannot be read.
+bool ReadRtfFile(const QString& path, QByteArray& bytes);
+
 // Reads the file and renders it into target. When the file cannot be read the target is left as
 // it was and the result is false.
 bool LoadRtfFile(const QString& path, QTextDocument& target);

@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -290,6 +292,42 @@ TEST_F(LoginDialogsTest, MemberListShowsTheClubInOrderAndPicksNames)
     club.refresh();
     EXPECT_EQ(club.memberList()->count(), 4);
     EXPECT_EQ(club.memberList()->item(3)->text(), "Eve");
+}
+
+// A message box over the login dialog changes its activation twice; the player must find the
+// help where he had scrolled it and his name still picked in the list.
+TEST_F(LoginDialogsTest, ActivationKeepsTheHelpScrollAndThePickedMember)
+{
+    WriteClubFile({{"Zoe", "z"}, {"Adam", "a"}});
+    TClubList club;
+    club.show();
+    QApplication::processEvents();
+    QScrollBar* bar = club.helpPane()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the shipped help is longer than its pane";
+    bar->setValue(bar->maximum() / 2);
+    club.memberList()->setCurrentRow(1);
+
+    club.refresh();
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->maximum() / 2);
+    EXPECT_EQ(club.memberList()->currentRow(), 1);
+    EXPECT_EQ(club.nameEdit()->text(), "Adam");
+
+    // A member who joined meanwhile is listed, and the picked one stays picked.
+    AppendPlayer("Eve", "");
+    club.refresh();
+    ASSERT_EQ(club.memberList()->count(), 3);
+    EXPECT_EQ(club.memberList()->item(2)->text(), "Eve");
+    EXPECT_EQ(club.memberList()->currentItem()->text(), "Adam");
+
+    // A help file changed meanwhile is shown anew.
+    QDir().mkpath("help");
+    QFile own("help/LoginEng.rtf");
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write(R"({\rtf1 Changed})");
+    own.close();
+    club.refresh();
+    EXPECT_EQ(club.helpPane()->toPlainText(), "Changed");
 }
 
 TEST_F(LoginDialogsTest, DialogTextsFollowTheLanguage)
