@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextEdit>
 
 QByteArray EnteredPassword;
@@ -237,6 +238,9 @@ void TClubList::refresh()
     if (ReadRtfFile(FindDataFile(Tr("help\\LoginEng.rtf", "help\\LoginRus.rtf")), help)
         && help != helpShown_) {
         RenderRtf(ParseRtf(help), *help_->document());
+        // The pane's own cursor was carried along to the end of the new text; a new help text
+        // is read from its top.
+        help_->moveCursor(QTextCursor::Start);
         helpShown_ = help;
     }
 

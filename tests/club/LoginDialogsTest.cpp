@@ -304,6 +304,7 @@ TEST_F(LoginDialogsTest, ActivationKeepsTheHelpScrollAndThePickedMember)
     QApplication::processEvents();
     QScrollBar* bar = club.helpPane()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0) << "the shipped help is longer than its pane";
+    EXPECT_EQ(bar->value(), 0) << "the help is shown from its top";
     bar->setValue(bar->maximum() / 2);
     club.memberList()->setCurrentRow(1);
 
@@ -326,8 +327,11 @@ TEST_F(LoginDialogsTest, ActivationKeepsTheHelpScrollAndThePickedMember)
     ASSERT_TRUE(own.open(QIODevice::WriteOnly));
     own.write(R"({\rtf1 Changed})");
     own.close();
+    bar->setValue(bar->maximum());
     club.refresh();
+    QApplication::processEvents();
     EXPECT_EQ(club.helpPane()->toPlainText(), "Changed");
+    EXPECT_EQ(club.helpPane()->textCursor().position(), 0);
 }
 
 TEST_F(LoginDialogsTest, DialogTextsFollowTheLanguage)
