@@ -2,10 +2,13 @@
 
 #include "app/DlgClient.h"
 #include "app/Frame.h"
+#include "core/Settings.h"
+#include "core/Sound.h"
 #include "help/AboutWindow.h"
 
 #include <QEventLoop>
 #include <QScreen>
+#include <QTimer>
 
 TTabloraApp::TTabloraApp() = default;
 
@@ -19,6 +22,10 @@ TSDIDecFrame* TTabloraApp::InitMainWindow()
     if (const QScreen* screen = frame_->screen())
         frame_->setGeometry(screen->availableGeometry());
     frame_->showMaximized();
+    // Sound playback is loaded once the frame is up rather than with the first sound, so that the
+    // first card picked sounds at once; the login never waits for it.
+    if (SoundFlag)
+        QTimer::singleShot(0, frame_.data(), [] { LoadSoundModule(); });
     return frame_;
 }
 

@@ -2,52 +2,100 @@
 
 #include "core/Paths.h"
 #include "core/Settings.h"
+#include "core/soundmod/SoundModule.h"
 
-#include <QHash>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 
 namespace {
 
 SoundSink sink;
 
-// Effects are kept once loaded, so a sound that repeats starts at once. A new sound stops the
-// one still playing.
-class Player {
-public:
-    void play(const QString& name)
-    {
-        const QString path = FindDataFile("sounds\\" + name);
-        if (path.isEmpty())
-            return; // a missing wave is silent
-        QSoundEffect*& effect = effects_[path];
-        if (!effect) {
-            effect = new QSoundEffect();
-            effect->setSource(QUrl::fromLocalFile(path));
-        }
-        if (current_ && current_ != effect)
-            current_->stop();
-        current_ = effect;
-        effect->play();
-    }
-    void stop()
-    {
-        if (current_)
-            current_->stop();
-    }
-
-private:
-    QHash<QString, QSoundEffect*> effects_;
-    QSoundEffect* current_ = nullptr;
+// The loaded module's functions; both null until it has loaded.
+struct Module {
+    TabloraSoundPlayFn play = nullptr;
+    TabloraSoundStopFn stop = nullptr;
+    bool tried = false;
+    QString file; // set by SetSoundModuleFile
 };
 
-Player& player()
+Module& module()
 {
-    static Player* p = new Player(); // lives until the process ends
-    return *p;
+    static Module m;
+    return m;
+}
+
+bool loadModule()
+{
+    Module& m = module();
+    if (m.play)
+        return true;
+    if (m.tried)
+        return false;
+    m.tried = true;
+    QString path = m.file;
+    if (path.isEmpty() && QCoreApplication::instance())
+        path = FindSoundModule(QCoreApplication::applicationDirPath());
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    // Kept loaded until the process ends: its sounds may still be playing at exit.
+    auto* library = new QLibrary(QFileInfo(path).absoluteFilePath());
+    if (!library->load()) {
+        delete library;
+        return false;
+    }
+    const auto version =
+        reinterpret_cast<TabloraSoundVersionFn>(library->resolve("tablora_sound_module_version"));
+    const auto play = reinterpret_cast<TabloraSoundPlayFn>(library->resolve("tablora_sound_play"));
+    const auto stop = reinterpret_cast<TabloraSoundStopFn>(library->resolve("tablora_sound_stop"));
+    if (!version || !play || !stop || version() != TABLORA_SOUND_MODULE_VERSION) {
+        library->unload();
+        delete library;
+        return false;
+    }
+    m.play = play;
+    m.stop = stop;
+    return true;
 }
 
 } // namespace
+
+QString FindSoundModule(const QString& programDir)
+{
+    if (programDir.isEmpty())
+        return QString();
+    const QDir dir(programDir);
+    QStringList candidates{dir.filePath(QStringLiteral(TABLORA_SOUND_MODULE_NAME))};
+    const QString installed = InstalledSoundModuleDir();
+    if (!installed.isEmpty())
+        candidates.append(QDir::cleanPath(
+            dir.filePath(installed + QStringLiteral("/" TABLORA_SOUND_MODULE_NAME))));
+    for (const QString& candidate : candidates)
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    return QString();
+}
+
+QString InstalledSoundModuleDir()
+{
+#ifdef TABLORA_RELATIVE_MODULE_DIR
+    return QStringLiteral(TABLORA_RELATIVE_MODULE_DIR);
+#else
+    return QString();
+#endif
+}
+
+bool LoadSoundModule() { return loadModule(); }
+
+void SetSoundModuleFile(const QString& path)
+{
+    if (module().stop)
+        module().stop();
+    module() = Module{};
+    module().file = path;
+}
 
 void SetSoundSink(SoundSink s) { sink = std::move(s); }
 
@@ -59,7 +107,10 @@ void PlaySoundFile(const QString& name)
         sink(name);
         return;
     }
-    player().play(name);
+    const QString path = FindDataFile("sounds\\" + name);
+    if (path.isEmpty() || !loadModule())
+        return; // a missing wave, or no playback here: silent
+    module().play(QFileInfo(path).absoluteFilePath().toUtf8().constData());
 }
 
 void PlaySoundFile(const char* name)
@@ -82,6 +133,6 @@ void PlayVictoryWave()
 
 void StopSounds()
 {
-    if (!sink)
-        player().stop();
+    if (!sink && module().stop)
+        module().stop();
 }

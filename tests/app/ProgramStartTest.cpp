@@ -15,11 +15,13 @@ namespace {
 struct StartResult {
     int exitCode = -1;
     QByteArray output;
+    QByteArray errors;   // what it wrote to its standard error
     QByteArray settings; // Tablor.ini afterwards (empty when there is none)
     QStringList files;   // what is in the working directory afterwards
 };
 
-StartResult StartProgram(const QByteArray& settings, const QString& language)
+StartResult StartProgram(const QByteArray& settings, const QString& language,
+                         const QStringList& extraEnvironment = {})
 {
     const QString dir = QDir(WorkDir()).filePath(QStringLiteral("run"));
     QDir(dir).removeRecursively();
@@ -39,6 +41,8 @@ StartResult StartProgram(const QByteArray& settings, const QString& language)
     env.insert(QStringLiteral("LANG"), language);
     env.insert(QStringLiteral("LC_ALL"), language);
     env.insert(QStringLiteral("TABLORA_DATA_DIR"), BuildDataDir());
+    for (const QString& entry : extraEnvironment)
+        env.insert(entry.section('=', 0, 0), entry.section('=', 1));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(TABLORA_EXE), {});
     StartResult result;
@@ -49,6 +53,7 @@ StartResult StartProgram(const QByteArray& settings, const QString& language)
     }
     result.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
     result.output = program.readAllStandardOutput();
+    result.errors = program.readAllStandardError();
     QFile ini(dir + QStringLiteral("/Tablor.ini"));
     if (ini.open(QIODevice::ReadOnly))
         result.settings = ini.readAll();
@@ -89,6 +94,19 @@ TEST(ProgramStart, LanguageIsTakenFromTheSystemOnlyForStoredValuesAboveOne)
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.settings, c.expected);
     }
+}
+
+// Sounds play through a module loaded with the first sound: up to the login, neither the module
+// nor Qt Multimedia is loaded (the dynamic loader's own log shows every library it maps).
+TEST(ProgramStart, NothingOfTheSoundPlaybackIsLoadedBeforeTheLogin)
+{
+    const StartResult r = StartProgram(QByteArray(), QStringLiteral("en_US.UTF-8"),
+                                       {QStringLiteral("LD_DEBUG=files")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.output.startsWith("shown ")) << r.output.constData();
+    ASSERT_TRUE(r.errors.contains("libQt6Widgets.so")) << "the loader's log is missing";
+    EXPECT_FALSE(r.errors.contains("libQt6Multimedia"));
+    EXPECT_FALSE(r.errors.contains("libtablora_sound"));
 }
 
 } // namespace

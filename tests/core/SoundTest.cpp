@@ -2,6 +2,11 @@
 #include "core/Sound.h"
 #include "TestSupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtGlobal>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 using testing_support::Sounds;
@@ -44,10 +49,89 @@ TEST(Sound, VictoryWavesRotateAndAreStoredEvenWhenSilent)
     EXPECT_EQ(ReadSettingInt("CurrentWave", -1), 3);
 }
 
-TEST(Sound, MissingWaveIsSilentWithoutTheRecorder)
+// The playback module is found beside the program (the build tree) or where an installed tree
+// keeps it, never in the working directory, and a folder of that name is no module.
+TEST(SoundModule, FoundBesideTheProgramOrInItsInstalledPlace)
 {
+    ASSERT_FALSE(InstalledSoundModuleDir().isEmpty());
+    const QString root = QDir::current().absoluteFilePath("tree");
+    const QString bin = root + "/bin";
+    const QString beside = bin + "/libtablora_sound.so";
+    const QString installed =
+        QDir::cleanPath(bin + "/" + InstalledSoundModuleDir() + "/libtablora_sound.so");
+    ASSERT_TRUE(installed.startsWith(root + "/")) << qPrintable(installed);
+
+    struct Case { const char* what; QStringList files; QStringList folders; QString expected; };
+    const Case cases[] = {
+        {"nothing there", {}, {}, QString()},
+        {"beside the program", {beside}, {}, beside},
+        {"installed", {installed}, {}, installed},
+        {"both: beside wins", {beside, installed}, {}, beside},
+        {"a folder of that name", {}, {beside, installed}, QString()},
+    };
+    for (const Case& c : cases) {
+        QDir(root).removeRecursively();
+        QDir().mkpath(bin);
+        for (const QString& folder : c.folders)
+            QDir().mkpath(folder);
+        for (const QString& file : c.files) {
+            QDir().mkpath(QFileInfo(file).path());
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(FindSoundModule(bin), c.expected) << c.what;
+    }
+
+    // A module lying in the working directory is not the program's.
+    QDir(root).removeRecursively();
+    QFile planted("libtablora_sound.so");
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.close();
+    QDir().mkpath(bin);
+    EXPECT_EQ(FindSoundModule(bin), QString());
+    EXPECT_EQ(FindSoundModule(QString()), QString());
+}
+
+namespace {
+
+// The file of the shared library that holds Qt Core: a real library without our functions.
+QString QtCoreLibraryFile()
+{
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(&qVersion), &info) || !info.dli_fname)
+        return QString();
+    return QString::fromLocal8Bit(info.dli_fname);
+}
+
+} // namespace
+
+// Without the recorder sounds go to the module. Anything but our own module is refused, and then
+// sounds are silent: no crash, no message.
+TEST(SoundModule, OnlyOurOwnModuleIsUsedAndWithoutOneSoundsAreSilent)
+{
+    QFile junk("junk.so");
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a library at all");
+    junk.close();
+    const QString qtCore = QtCoreLibraryFile();
+    ASSERT_FALSE(qtCore.isEmpty());
+
+    struct Case { const char* what; QString file; bool usable; };
+    const Case cases[] = {
+        {"missing file", QDir::current().absoluteFilePath("no_such_module.so"), false},
+        {"not a library", QDir::current().absoluteFilePath("junk.so"), false},
+        {"a library without our functions", qtCore, false},
+        {"a folder", QDir::currentPath(), false},
+        {"our module", QStringLiteral(TABLORA_SOUND_MODULE_FILE), true},
+    };
     SetSoundSink(nullptr);
-    PlaySoundFile("no_such_sound.wav"); // must neither crash nor complain
-    StopSounds();
-    SUCCEED();
+    for (const Case& c : cases) {
+        SetSoundModuleFile(c.file);
+        EXPECT_EQ(LoadSoundModule(), c.usable) << c.what;
+        PlaySoundFile("select.wav");
+        PlaySoundFile("no_such_sound.wav");
+        PlaySoundFile(nullptr);
+        StopSounds();
+    }
+    SetSoundModuleFile(QString());
 }
