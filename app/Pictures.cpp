@@ -379,10 +379,12 @@ public:
         cache_.insert(side, new QPixmap(made));
         return made;
     }
+    // The sizes a window hands to the window manager, each drawn as the window is shown (under
+    // X11 every one of them, before the first window appears). Larger pictures are still drawn
+    // when asked; the launcher's large icon is the installed file.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
-        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64),
-                QSize(128, 128), QSize(256, 256)};
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
     }
     QIconEngine* clone() const override { return new ProgramIconEngine; }
 
