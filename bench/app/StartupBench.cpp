@@ -1,10 +1,12 @@
 // How long Tablora takes from the start of its process to its login dialog on screen, and how
 // much memory it needs at most, next to a bare Qt program that shows a dialog of the same size.
-// Both run in one benchmark, alternately, in fresh working directories; the counters give each
-// one's figures and their ratios (the goal: within 1.3 times the bare program).
+// Both run in one benchmark, alternately, in fresh working directories, in the same environment
+// (the platform plugin of the caller: xcb under a display, else offscreen); the counters give
+// each one's median figures and their ratios (the goal: within 1.3 times the bare program).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -109,48 +111,84 @@ RunFigures Run(const std::vector<std::string>& args, const std::string& workDir)
     return figures;
 }
 
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
 // state.range(0): 0 compares with an empty dialog, 1 with a dialog showing a line of text.
+// One untimed run of each first (the dialog's size, and both programs' files in the page cache);
+// then the two take turns at going first, and the counters give the medians.
 void BM_StartupToLoginVsMinimalDialog(benchmark::State& state)
 {
     const bool withText = state.range(0) != 0;
-    double tabloraTime = 0, minimalTime = 0;
-    double tabloraRss = 0, minimalRss = 0;
-    int runs = 0;
+    const auto runTablora = [] {
+        const TempDir dir(true);
+        return Run({TABLORA_EXE}, dir.path);
+    };
+    const RunFigures first = runTablora();
+    if (!first.ok) {
+        state.SkipWithError("Tablora did not show its login dialog");
+        return;
+    }
+    std::vector<std::string> minimalArgs = {MINIMAL_DIALOG_EXE, std::to_string(first.width),
+                                            std::to_string(first.height)};
+    if (withText)
+        minimalArgs.emplace_back("text");
+    const auto runMinimal = [&minimalArgs] {
+        const TempDir dir;
+        return Run(minimalArgs, dir.path);
+    };
+    if (!runMinimal().ok) {
+        state.SkipWithError("the bare dialog program did not show its dialog");
+        return;
+    }
+
+    std::vector<double> tabloraTimes, minimalTimes, tabloraRss, minimalRss;
+    bool tabloraFirst = true;
     for (auto _ : state) {
-        const TempDir tabloraDir(true), minimalDir;
-        const RunFigures tablora = Run({TABLORA_EXE}, tabloraDir.path);
-        if (!tablora.ok) {
-            state.SkipWithError("Tablora did not show its login dialog");
+        RunFigures tablora, minimal;
+        if (tabloraFirst) {
+            tablora = runTablora();
+            minimal = runMinimal();
+        } else {
+            minimal = runMinimal();
+            tablora = runTablora();
+        }
+        tabloraFirst = !tabloraFirst;
+        if (!tablora.ok || !minimal.ok) {
+            state.SkipWithError("a program did not show its dialog");
             return;
         }
-        std::vector<std::string> minimalArgs = {MINIMAL_DIALOG_EXE, std::to_string(tablora.width),
-                                                std::to_string(tablora.height)};
-        if (withText)
-            minimalArgs.emplace_back("text");
-        const RunFigures minimal = Run(minimalArgs, minimalDir.path);
-        if (!minimal.ok) {
-            state.SkipWithError("the bare dialog program did not show its dialog");
+        if (tablora.width != first.width || tablora.height != first.height ||
+            minimal.width != first.width || minimal.height != first.height) {
+            state.SkipWithError("the two dialogs are not of the same size");
             return;
         }
         state.SetIterationTime(tablora.secondsToShown);
-        tabloraTime += tablora.secondsToShown;
-        minimalTime += minimal.secondsToShown;
-        tabloraRss += double(tablora.maxRssKb);
-        minimalRss += double(minimal.maxRssKb);
-        ++runs;
+        tabloraTimes.push_back(tablora.secondsToShown);
+        minimalTimes.push_back(minimal.secondsToShown);
+        tabloraRss.push_back(double(tablora.maxRssKb));
+        minimalRss.push_back(double(minimal.maxRssKb));
     }
-    if (runs == 0)
+    if (tabloraTimes.empty())
         return;
-    state.counters["tablora_ms"] = 1000 * tabloraTime / runs;
-    state.counters["minimal_ms"] = 1000 * minimalTime / runs;
-    state.counters["time_ratio"] = tabloraTime / minimalTime;
-    state.counters["tablora_maxrss_kb"] = tabloraRss / runs;
-    state.counters["minimal_maxrss_kb"] = minimalRss / runs;
-    state.counters["rss_ratio"] = tabloraRss / minimalRss;
+    const double tMs = 1000 * Median(tabloraTimes), mMs = 1000 * Median(minimalTimes);
+    const double tKb = Median(tabloraRss), mKb = Median(minimalRss);
+    state.counters["tablora_ms"] = tMs;
+    state.counters["minimal_ms"] = mMs;
+    state.counters["time_ratio"] = tMs / mMs;
+    state.counters["tablora_maxrss_kb"] = tKb;
+    state.counters["minimal_maxrss_kb"] = mKb;
+    state.counters["rss_ratio"] = tKb / mKb;
 }
 
 } // namespace
 
-BENCHMARK(BM_StartupToLoginVsMinimalDialog)->Arg(0)->Arg(1)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToLoginVsMinimalDialog)->Arg(0)->Arg(1)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
