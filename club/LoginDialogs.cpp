@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -52,9 +53,17 @@ void incorrectPassword(QWidget* parent)
 // The login dialog's font: the classic Cyrillic Courier, or the closest monospaced face here.
 QFont clubListFont()
 {
-    QFont f(QStringLiteral("Courier New Cyr"), 10);
-    f.setFamilies({QStringLiteral("Courier New Cyr"), QStringLiteral("Courier New"),
-                   QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    const QStringList faces{QStringLiteral("Courier New Cyr"), QStringLiteral("Courier New"),
+                            QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")};
+    // Only the faces that are installed are named, best first: a missing face named first would
+    // cost a search through every font of the system before the next name is even tried.
+    const QStringList known = QFontDatabase::families();
+    QStringList installed;
+    for (const QString& face : faces)
+        if (known.contains(face, Qt::CaseInsensitive))
+            installed.append(face);
+    QFont f(installed.value(0, faces.first()), 10);
+    f.setFamilies(installed.isEmpty() ? faces : installed);
     f.setStyleHint(QFont::TypeWriter);
     return f;
 }
@@ -194,6 +203,9 @@ TClubList::TClubList(QWidget* parent) : QDialog(parent)
     // Help text reads better in the desktop's proportional face than in the dialog's Courier; a
     // help file that names its fonts uses those.
     help_->setFont(QApplication::font());
+    // The help is longer than its pane: with the scroll bar there from the start, the text is laid
+    // out once, at its final width, instead of again when the bar appears.
+    help_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     label_->setBuddy(nameEdit_);
     ok_->setDefault(true);
