@@ -25,6 +25,8 @@ namespace {
 
 struct RunFigures {
     double secondsToShown = 0; // process start to "shown" on its output
+    double cpuSeconds = 0;     // user and system time of the whole run (less sensitive to a busy
+                               // machine than the time to "shown", but it includes the exit)
     long maxRssKb = 0;
     int width = 0, height = 0;
     bool ok = false;
@@ -107,6 +109,8 @@ RunFigures Run(const std::vector<std::string>& args, const std::string& workDir)
     wait4(pid, &status, 0, &usage);
     figures.secondsToShown = std::chrono::duration<double>(shown - start).count();
     figures.maxRssKb = usage.ru_maxrss;
+    figures.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     figures.ok = std::sscanf(output.c_str(), "shown %d %d", &figures.width, &figures.height) == 2;
     return figures;
 }
@@ -148,7 +152,7 @@ void BM_StartupToLoginVsMinimalDialog(benchmark::State& state)
         return;
     }
 
-    std::vector<double> tabloraTimes, minimalTimes, tabloraRss, minimalRss;
+    std::vector<double> tabloraTimes, minimalTimes, tabloraRss, minimalRss, tabloraCpu, minimalCpu;
     bool tabloraFirst = true;
     for (auto _ : state) {
         RunFigures tablora, minimal;
@@ -174,6 +178,8 @@ void BM_StartupToLoginVsMinimalDialog(benchmark::State& state)
         minimalTimes.push_back(minimal.secondsToShown);
         tabloraRss.push_back(double(tablora.maxRssKb));
         minimalRss.push_back(double(minimal.maxRssKb));
+        tabloraCpu.push_back(tablora.cpuSeconds);
+        minimalCpu.push_back(minimal.cpuSeconds);
     }
     if (tabloraTimes.empty())
         return;
@@ -185,6 +191,10 @@ void BM_StartupToLoginVsMinimalDialog(benchmark::State& state)
     state.counters["tablora_maxrss_kb"] = tKb;
     state.counters["minimal_maxrss_kb"] = mKb;
     state.counters["rss_ratio"] = tKb / mKb;
+    const double tCpu = 1000 * Median(tabloraCpu), mCpu = 1000 * Median(minimalCpu);
+    state.counters["tablora_cpu_ms"] = tCpu;
+    state.counters["minimal_cpu_ms"] = mCpu;
+    state.counters["cpu_ratio"] = mCpu > 0 ? tCpu / mCpu : 0;
 }
 
 } // namespace
