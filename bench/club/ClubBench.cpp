@@ -3,14 +3,11 @@
 //   bench_club --benchmark_min_time=2
 // and compare the times of each pair (LoadClub / PlainRead, SaveClub / PlainWrite).
 
+#include "bench/support/FullClub.h"
 #include "club/Club.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 #include <unistd.h>
 #include <vector>
 
@@ -20,37 +17,9 @@ constexpr int Players = 200;
 constexpr size_t FileBytes = size_t(Players) * ClubFileRecordSize;
 constexpr size_t StdioChunk = 64 * 1024;
 
-// A club with every ring full, created once in a private folder.
-void prepareClub()
-{
-    static std::unique_ptr<QTemporaryDir> dir;
-    if (dir)
-        return;
-    dir = std::make_unique<QTemporaryDir>();
-    QDir::setCurrent(dir->path());
-    UnloadClub();
-    LoadClub();
-    uint32_t x = 1;
-    const QDateTime when(QDate(2024, 5, 1), QTime(10, 0));
-    for (int p = 0; p < Players; ++p) {
-        PlayerRecord& r = AppendPlayer(QByteArray("Player") + QByteArray::number(p), "pw");
-        auto fill = [&](GameStatistics& s, int range) {
-            for (int k = 0; k < ResultRingSize; ++k)
-                AddResult(s, MakeResultEntry(int((x = x * 1103515245u + 12345u) >> 16) % range,
-                                             when.addSecs(k * 600)));
-        };
-        fill(r.tourStats, 500);
-        fill(r.smallTourStats, 400);
-        for (GameStatistics& s : r.gameStats)
-            fill(s, 53);
-    }
-    SetCurrentPlayer(0);
-    SaveClub();
-}
-
 void BM_SaveClub(benchmark::State& state)
 {
-    prepareClub();
+    PrepareFullClub(Players);
     for (auto _ : state)
         if (!SaveClub())
             state.SkipWithError("SaveClub failed");
@@ -59,7 +28,7 @@ void BM_SaveClub(benchmark::State& state)
 
 void BM_LoadClub(benchmark::State& state)
 {
-    prepareClub();
+    PrepareFullClub(Players);
     for (auto _ : state) {
         UnloadClub();
         if (!LoadClub() || ClubCount() != Players)
@@ -94,7 +63,7 @@ void plainWrite(bool sync)
 
 void BM_PlainWrite(benchmark::State& state)
 {
-    prepareClub();
+    PrepareFullClub(Players);
     for (auto _ : state)
         plainWrite(false);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(FileBytes));
@@ -104,7 +73,7 @@ void BM_PlainWrite(benchmark::State& state)
 // before the new file takes the old one's place.
 void BM_PlainWriteAndSync(benchmark::State& state)
 {
-    prepareClub();
+    PrepareFullClub(Players);
     for (auto _ : state)
         plainWrite(true);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(FileBytes));
@@ -112,7 +81,7 @@ void BM_PlainWriteAndSync(benchmark::State& state)
 
 void BM_PlainRead(benchmark::State& state)
 {
-    prepareClub();
+    PrepareFullClub(Players);
     plainWrite(false);
     std::vector<unsigned char> buffer(FileBytes);
     for (auto _ : state) {

@@ -9,7 +9,6 @@
 #include "table/CardPictures.h"
 #include "table/CardWindow.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -190,16 +189,3 @@ BENCHMARK(BM_RepaintGame<TFreeCell>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintPlainWidgets<TFreeCell>)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

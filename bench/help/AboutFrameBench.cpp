@@ -6,7 +6,6 @@
 #include "help/AboutState.h"
 #include "table/CardPictures.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <benchmark/benchmark.h>
@@ -62,14 +61,3 @@ BENCHMARK(BM_AboutFrame);
 BENCHMARK(BM_PlainCopies);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 #include "core/Settings.h"
 #include "table/CardWindow.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -121,16 +120,3 @@ void BM_DrawPictureFromScratch(benchmark::State& state)
 BENCHMARK(BM_DrawPictureFromScratch)->Arg(1)->Arg(2);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
