@@ -1,5 +1,6 @@
 #include "core/Settings.h"
 #include "core/Sound.h"
+#include "core/soundmod/SoundModule.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -133,5 +134,87 @@ TEST(SoundModule, OnlyOurOwnModuleIsUsedAndWithoutOneSoundsAreSilent)
         PlaySoundFile(nullptr);
         StopSounds();
     }
+    SetSoundModuleFile(QString());
+}
+
+namespace {
+
+// The stand-in module's record, read through a handle of the test's own (the dynamic loader
+// counts it, so the library stays while the program loads and lets go of it).
+struct FakeModule {
+    void* handle = dlopen(TABLORA_FAKE_SOUND_MODULE_FILE, RTLD_NOW);
+    int (*count)() = nullptr;
+    const char* (*call)(int) = nullptr;
+    void (*reset)(int) = nullptr;
+
+    FakeModule()
+    {
+        if (!handle)
+            return;
+        count = reinterpret_cast<int (*)()>(dlsym(handle, "fake_sound_call_count"));
+        call = reinterpret_cast<const char* (*)(int)>(dlsym(handle, "fake_sound_call"));
+        reset = reinterpret_cast<void (*)(int)>(dlsym(handle, "fake_sound_reset"));
+    }
+    ~FakeModule()
+    {
+        if (handle)
+            dlclose(handle);
+    }
+    bool loaded() const { return count && call && reset; }
+    QStringList calls() const
+    {
+        QStringList list;
+        for (int i = 0; i < count(); ++i)
+            list << QString::fromUtf8(call(i));
+        return list;
+    }
+};
+
+QString Absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+} // namespace
+
+// What reaches the module: the absolute path of each wave that exists (a wave in the working
+// directory before the shipped one), nothing while SoundFlag is off or for a missing wave, the
+// victory wave by its number, and the stop at exit. A module of another version is not used.
+TEST(SoundModule, WavesReachTheModuleAsAbsolutePaths)
+{
+    FakeModule fake;
+    ASSERT_TRUE(fake.loaded()) << dlerror();
+    fake.reset(TABLORA_SOUND_MODULE_VERSION);
+    QDir().mkpath("sounds");
+    QFile local("sounds/tour.wav");
+    ASSERT_TRUE(local.open(QIODevice::WriteOnly));
+    local.close();
+
+    SetSoundSink(nullptr);
+    SetSoundModuleFile(QStringLiteral(TABLORA_FAKE_SOUND_MODULE_FILE));
+    PlaySoundFile("select.wav");
+    PlaySoundFile("tour.wav");
+    PlaySoundFile("no_such_sound.wav");
+    SoundFlag = false;
+    PlaySoundFile("unselect.wav");
+    SoundFlag = true;
+    VictoryWaveCount = 5;
+    CurrentWave = 0;
+    PlaySoundFile(nullptr);
+    StopSounds();
+
+    const QDir shipped(testing_support::BuildDataDir());
+    EXPECT_EQ(fake.calls(),
+              QStringList({"play " + Absolute(shipped.filePath("sounds/select.wav")),
+                           "play " + Absolute("sounds/tour.wav"),
+                           "play " + Absolute(shipped.filePath("sounds/win1.wav")), "stop"}));
+
+    // Changing the module stops the one in use.
+    SetSoundModuleFile(QStringLiteral(TABLORA_FAKE_SOUND_MODULE_FILE));
+    EXPECT_EQ(fake.calls().size(), 5);
+    EXPECT_EQ(fake.calls().value(4), "stop");
+
+    fake.reset(TABLORA_SOUND_MODULE_VERSION + 1);
+    EXPECT_FALSE(LoadSoundModule());
+    PlaySoundFile("select.wav");
+    StopSounds();
+    EXPECT_TRUE(fake.calls().isEmpty());
     SetSoundModuleFile(QString());
 }
