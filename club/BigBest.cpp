@@ -6,20 +6,10 @@
 #include "club/StatTabRows.h"
 #include "core/Texts.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 #include <vector>
 
-TBigBest::TBigBest(QWidget* parent)
-    : QDialog(parent), tabs_(new TStatTabRows(5, this)), pages_(new QStackedWidget(this)),
-      ok_(new QPushButton(Tr("OK", "Закрыть"), this))
+TBigBest::TBigBest(QWidget* parent) : TStatWindow(5, Tr("Glory hall", "Зал славы"), parent)
 {
-    setWindowTitle(Tr("Glory hall", "Зал славы"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(false);
-
     std::vector<const PlayerRecord*> members;
     members.reserve(size_t(ClubCount()));
     for (int i = 0; i < ClubCount(); ++i)
@@ -27,40 +17,16 @@ TBigBest::TBigBest(QWidget* parent)
     const ClubView club(members.data(), members.size());
 
     // The pages get finished lines only: nothing here refers into the club table afterwards.
-    tabs_->addTab(Tr("Tour", "Полный тур"));
-    pages_->addWidget(new TRatingDlg(ResultLines(club, RankResults(club, &PlayerRecord::tourStats)), pages_));
-    tabs_->addTab(Tr("Small tour", "Малый тур"));
-    pages_->addWidget(new TRatingDlg(ResultLines(club, RankResults(club, &PlayerRecord::smallTourStats)), pages_));
-    tabs_->addTab(Tr("General rating", "Общий рейтинг"));
-    pages_->addWidget(new TRatingDlg(GeneralRatingLines(club, RankGeneralRating(club)), pages_));
-    for (int game = 0; game < StatisticsGameCount; ++game) {
-        tabs_->addTab(GameTabName(game));
-        pages_->addWidget(new TGameRating(GameRatingLines(club, game), pages_));
-    }
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok_);
-    buttons->addStretch(1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_);
-    layout->addWidget(pages_, 1);
-    layout->addLayout(buttons);
-
-    connect(tabs_, &TStatTabRows::currentChanged, this, &TBigBest::showTab);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::close);
-    tabs_->setCurrentIndex(0);
-    showTab(0);
-}
-
-QWidget* TBigBest::page(int tab) const { return pages_->widget(tab); }
-
-int TBigBest::currentTab() const { return pages_->currentIndex(); }
-
-void TBigBest::showTab(int tab)
-{
-    if (tab >= 0 && tab < pages_->count())
-        pages_->setCurrentIndex(tab);
+    QWidget* const pages = pageParent();
+    addPage(Tr("Tour", "Полный тур"),
+            new TRatingDlg(ResultLines(club, RankResults(club, &PlayerRecord::tourStats)), pages));
+    addPage(Tr("Small tour", "Малый тур"),
+            new TRatingDlg(ResultLines(club, RankResults(club, &PlayerRecord::smallTourStats)), pages));
+    addPage(Tr("General rating", "Общий рейтинг"),
+            new TRatingDlg(GeneralRatingLines(club, RankGeneralRating(club)), pages));
+    for (int game = 0; game < StatisticsGameCount; ++game)
+        addPage(GameTabName(game), new TGameRating(GameRatingLines(club, game), pages));
+    showFirst(0);
 }
 
 TBigBest* OpenGloryHall(QWidget* parent)

@@ -5,10 +5,6 @@
 #include "club/StatTabRows.h"
 #include "core/Texts.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 #include <memory>
 
 namespace {
@@ -34,13 +30,8 @@ QString TabName(int tab)
 } // namespace
 
 TBigStat::TBigStat(const PlayerRecord* player, int gameKind, QWidget* parent)
-    : QDialog(parent), tabs_(new TStatTabRows(4, this)), pages_(new QStackedWidget(this)),
-      ok_(new QPushButton(Tr("OK", "Закрыть"), this))
+    : TStatWindow(4, Tr("Personal statistics", "Личная статистика"), parent)
 {
-    setWindowTitle(Tr("Personal statistics", "Личная статистика"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(false);
-
     // The pages copy what they show from this record, so nobody's later results, deletions or
     // a merge of the club file reach an open window.
     std::unique_ptr<PlayerRecord> empty;
@@ -49,41 +40,14 @@ TBigStat::TBigStat(const PlayerRecord* player, int gameKind, QWidget* parent)
         *empty = PlayerRecord{};
         player = empty.get();
     }
-    for (int tab = 0; tab < StatisticsTabCount; ++tab) {
-        tabs_->addTab(TabName(tab));
-        pages_->addWidget(new TMainStat(TabBlock(*player, tab), pages_));
-    }
+    for (int tab = 0; tab < StatisticsTabCount; ++tab)
+        addPage(TabName(tab), new TMainStat(TabBlock(*player, tab), pageParent()));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok_);
-    buttons->addStretch(1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_);
-    layout->addWidget(pages_, 1);
-    layout->addLayout(buttons);
-
-    connect(tabs_, &TStatTabRows::currentChanged, this, &TBigStat::showTab);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::close);
-
-    const int first = gameKind >= 0 && gameKind < StatisticsGameCount ? gameKind : 0;
-    tabs_->setCurrentIndex(first);
-    showTab(first);
-    tabs_->focusCurrentTab();
+    showFirst(gameKind >= 0 && gameKind < StatisticsGameCount ? gameKind : 0);
+    tabs()->focusCurrentTab();
 }
 
-TMainStat* TBigStat::page(int tab) const
-{
-    return qobject_cast<TMainStat*>(pages_->widget(tab));
-}
-
-int TBigStat::currentTab() const { return pages_->currentIndex(); }
-
-void TBigStat::showTab(int tab)
-{
-    if (tab >= 0 && tab < pages_->count())
-        pages_->setCurrentIndex(tab);
-}
+TMainStat* TBigStat::page(int tab) const { return qobject_cast<TMainStat*>(pageWidget(tab)); }
 
 TBigStat* OpenPersonalStatistics(QWidget* parent, int gameKind)
 {

@@ -4,34 +4,20 @@
 // when the window opens; it stays open beside the game, and several may be open at once.
 
 #include "club/PlayerRecord.h"
+#include "club/StatWindow.h"
 
-#include <QDialog>
-
-class QPushButton;
-class QStackedWidget;
 class TMainStat;
-class TStatTabRows;
 
 inline constexpr int StatisticsTabCount = 12; // ten games, then full and small tours
 
-class TBigStat : public QDialog {
+class TBigStat : public TStatWindow {
     Q_OBJECT
 public:
     // player: whose statistics (null: an empty record). gameKind: the game started last, -1
     // before any game; its tab is the one shown first.
     TBigStat(const PlayerRecord* player, int gameKind, QWidget* parent = nullptr);
 
-    TStatTabRows* tabs() const { return tabs_; }
     TMainStat* page(int tab) const;
-    int currentTab() const;
-    QPushButton* okButton() const { return ok_; }
-
-private:
-    void showTab(int tab);
-
-    TStatTabRows* tabs_;
-    QStackedWidget* pages_;
-    QPushButton* ok_;
 };
 
 // The "Statistics" command: a new, independent window on the current player's statistics,

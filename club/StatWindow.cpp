@@ -1,0 +1,54 @@
+#include "club/StatWindow.h"
+
+#include "club/StatTabRows.h"
+#include "core/Texts.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+TStatWindow::TStatWindow(int columns, const QString& title, QWidget* parent)
+    : QDialog(parent), tabs_(new TStatTabRows(columns, this)), pages_(new QStackedWidget(this)),
+      ok_(new QPushButton(Tr("OK", "Закрыть"), this))
+{
+    setWindowTitle(title);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok_);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addWidget(pages_, 1);
+    layout->addLayout(buttons);
+
+    connect(ok_, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void TStatWindow::addPage(const QString& tabName, QWidget* page)
+{
+    tabs_->addTab(tabName);
+    pages_->addWidget(page);
+}
+
+QWidget* TStatWindow::pageParent() const { return pages_; }
+
+QWidget* TStatWindow::pageWidget(int tab) const { return pages_->widget(tab); }
+
+int TStatWindow::currentTab() const { return pages_->currentIndex(); }
+
+void TStatWindow::showFirst(int tab)
+{
+    connect(tabs_, &TStatTabRows::currentChanged, this, &TStatWindow::showTab);
+    tabs_->setCurrentIndex(tab);
+    showTab(tab);
+}
+
+void TStatWindow::showTab(int tab)
+{
+    if (tab >= 0 && tab < pages_->count())
+        pages_->setCurrentIndex(tab);
+}
