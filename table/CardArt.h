@@ -5,10 +5,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
-
-class QPainter;
 
 // Suit symbols filling `box` (0 clubs, 1 diamonds, 2 hearts, 3 spades), pointing up.
 QPainterPath SuitPath(int suit, const QRectF& box);
@@ -24,6 +23,23 @@ QPainterPath CardOutline();
 inline QColor TableGreen() { return QColor(0, 128, 0); }
 inline QColor RedInk() { return QColor(196, 18, 40); }
 inline QColor BlackInk() { return QColor(22, 22, 30); }
+
+// Runs `draw` twice, once as it is and once turned half round about `centre`, each time with
+// the painter's state saved and restored around it: indices, corners and court figures read the
+// same from both ends of a card.
+template <typename Draw> void PaintBothEnds(QPainter& painter, const QPointF& centre, Draw draw)
+{
+    for (int end = 0; end < 2; ++end) {
+        painter.save();
+        if (end == 1) {
+            painter.translate(centre);
+            painter.rotate(180);
+            painter.translate(-centre);
+        }
+        draw();
+        painter.restore();
+    }
+}
 
 void PaintCardFace(QPainter& painter, int cardId);
 void PaintCourtFigure(QPainter& painter, int cardId, const QRectF& frame);

@@ -434,19 +434,12 @@ void PaintCourtFigure(QPainter& p, int cardId, const QRectF& frame)
 
     p.save();
     p.fillRect(frame, lighter(s.accent, 0.86));
-    for (int end = 0; end < 2; ++end) {
-        p.save();
-        if (end == 1) {
-            p.translate(centre);
-            p.rotate(180);
-            p.translate(-centre);
-        }
+    PaintBothEnds(p, centre, [&] {
         p.setClipRect(QRectF(frame.left(), frame.top(), frame.width(), h));
         p.translate(frame.topLeft());
         paintHalfFigure(p, cardId, s, h);
         p.fillPath(SuitPath(suit, QRectF(1.5, 1.5, 6.5, 7)), ink);
-        p.restore();
-    }
+    });
     p.setPen(QPen(s.robeDark, 0.8));
     p.drawLine(QPointF(frame.left(), centre.y()), QPointF(frame.right(), centre.y()));
     p.setPen(QPen(ink, 1.0));

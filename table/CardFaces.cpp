@@ -19,19 +19,6 @@ QFont indexFont()
 
 const QPointF cardCentre(CardWidth / 2.0, CardHeight / 2.0);
 
-// Draws `draw` once as it is and once turned half round about the card's centre: the indices,
-// lower pips and court figures all read the same from both ends.
-template <typename F> void bothEnds(QPainter& p, F draw)
-{
-    draw();
-    p.save();
-    p.translate(cardCentre);
-    p.rotate(180);
-    p.translate(-cardCentre);
-    draw();
-    p.restore();
-}
-
 void paintIndex(QPainter& p, int rank, int suit, const QColor& ink)
 {
     static const QFont font = indexFont();
@@ -130,7 +117,7 @@ void PaintCardFace(QPainter& p, int cardId)
     p.setBrush(QColor(255, 254, 250));
     p.drawPath(CardOutline());
     p.setPen(Qt::NoPen);
-    bothEnds(p, [&] { paintIndex(p, rank, suit, ink); });
+    PaintBothEnds(p, cardCentre, [&] { paintIndex(p, rank, suit, ink); });
     if (rank == 0)
         paintAce(p, suit, ink);
     else if (rank < 10)

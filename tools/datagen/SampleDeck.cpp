@@ -95,16 +95,7 @@ QImage paintCard(int cardId)
     p.drawRoundedRect(QRectF(4.8, 4.8, CardWidth - 9.6, CardHeight - 9.6), 3.5, 3.5);
     p.setPen(Qt::NoPen);
 
-    for (int end = 0; end < 2; ++end) {
-        p.save();
-        if (end == 1) {
-            p.translate(centre);
-            p.rotate(180);
-            p.translate(-centre);
-        }
-        paintCorner(p, rank, suit, ink);
-        p.restore();
-    }
+    PaintBothEnds(p, centre, [&] { paintCorner(p, rank, suit, ink); });
 
     static const QFont font = serifItalic();
     const QColor ivory(251, 246, 232);
