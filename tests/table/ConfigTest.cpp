@@ -1,6 +1,7 @@
 #include "table/Config.h"
 #include "table/CardArt.h"
 
+#include "CardOnTable.h"
 #include "TestSupport.h"
 #include "core/Settings.h"
 #include "table/CardPictures.h"
@@ -126,21 +127,9 @@ TEST(Config, OkWithoutChoiceAsksAndStaysOpen)
 
 TEST(Config, OkWithChoiceWritesTheBackAndRepaintsFaceDownCards)
 {
-    QWidget table;
-    table.resize(200, 200);
-    auto* faceDown = new TCardWindow(&table, 20, 0, false, 10, 10);
-    table.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
-    QCoreApplication::processEvents();
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            paints += e->type() == QEvent::Paint;
-            return false;
-        }
-    } counter;
-    faceDown->installEventFilter(&counter);
+    CardOnTable table(20, false);
+    ASSERT_TRUE(table.show());
+    TCardWindow* faceDown = table.card();
 
     BackPicture = 4;
     TConfig dialog;
@@ -152,7 +141,7 @@ TEST(Config, OkWithChoiceWritesTheBackAndRepaintsFaceDownCards)
     EXPECT_EQ(BackPicture, 6);
     EXPECT_EQ(ReadSettingText("BackPicture", "", 10), "6");
     QCoreApplication::processEvents();
-    EXPECT_GT(counter.paints, 0);
+    EXPECT_GT(table.paints(), 0);
     EXPECT_EQ(faceDown->grab().toImage().convertToFormat(QImage::Format_RGB32),
               BuiltInPicture(58).toImage().convertToFormat(QImage::Format_RGB32));
 }

@@ -1,5 +1,6 @@
 #include "table/DeckSel.h"
 
+#include "CardOnTable.h"
 #include "TestSupport.h"
 #include "core/Paths.h"
 #include "core/Settings.h"
@@ -147,28 +148,14 @@ TEST_F(DeckSelTest, UseThisDeckWritesLoadsAndRepaintsTheTable)
 
 TEST_F(DeckSelTest, RepaintReachesTheCardsOnTheTable)
 {
-    QWidget table;
-    table.resize(200, 200);
-    auto* card = new TCardWindow(&table, 13, 0, true, 10, 10);
-    table.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
-    QCoreApplication::processEvents();
-
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            paints += e->type() == QEvent::Paint;
-            return false;
-        }
-    } counter;
-    card->installEventFilter(&counter);
+    CardOnTable table(13, true);
+    ASSERT_TRUE(table.show());
 
     TDeckSel dialog;
     select(dialog, "Complete.CRD");
     dialog.useButton()->click();
     QCoreApplication::processEvents();
-    EXPECT_GT(counter.paints, 0);
+    EXPECT_GT(table.paints(), 0);
 }
 
 TEST_F(DeckSelTest, DoubleClickUsesADeckInOneStep)
