@@ -1,5 +1,6 @@
 #include "club/GraphControl.h"
 
+#include "GraphTestData.h"
 #include "TestSupport.h"
 
 #include <QImage>
@@ -9,19 +10,7 @@
 
 namespace {
 
-GraphData TenPoints()
-{
-    GraphData d;
-    d.pointCount = 10;
-    d.values = {40, 52, 10, 0, 52, 30, 20, 0, 0, 0};
-    d.valueMax = 80;
-    d.pointStep = 50;
-    d.valueStep = 50;
-    d.selected = 1;
-    d.xLabel = "Date";
-    d.yLabel = "Score";
-    return d;
-}
+GraphData TenPoints() { return ResultsGraphData(10, {40, 52, 10, 0, 52, 30, 20, 0, 0, 0}); }
 
 struct ShownControl {
     GraphData data = TenPoints();

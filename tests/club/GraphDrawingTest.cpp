@@ -1,5 +1,7 @@
 #include "club/GraphDrawing.h"
 
+#include "GraphTestData.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -30,21 +32,6 @@ namespace {
 GraphTextSize FixedFont(const std::string& text)
 {
     return {6 * static_cast<int>(text.size()), 10};
-}
-
-GraphData ResultsData(int points, std::vector<int> values, int valueMax = 80)
-{
-    GraphData d;
-    d.pointCount = points;
-    values.resize(points, 0);
-    d.values = values;
-    d.valueMax = valueMax;
-    d.pointStep = 50;
-    d.valueStep = 50;
-    d.selected = 1;
-    d.xLabel = "Date";
-    d.yLabel = "Score";
-    return d;
 }
 
 GraphData DistributionData(int points, int valueMax)
@@ -80,12 +67,12 @@ TEST(GraphDrawing, AxesGridAndCrossForGivenControlSizes)
     // point. A 410-point graph 436 wide gives one pixel a point.
     const std::vector<PictureCase> cases = {
         {"no results: ten zero points, one value line at 50",
-         ResultsData(10, {}), 226, 122, {24, 2, 224, 102},
+         ResultsGraphData(10, {}), 226, 122, {24, 2, 224, 102},
          {{0, 0, "Score"}, {200, 112, "Date"}, {2, 34, "50"}},
          {{24, 34, 224, 34}},
          {{54, 2, 54, 102}, {24, 102, 224, 102}}},
         {"410 points: the label at 400 would reach past the right edge",
-         ResultsData(410, {}), 436, 122, {24, 2, 434, 102},
+         ResultsGraphData(410, {}), 436, 122, {24, 2, 434, 102},
          {{0, 0, "Score"}, {410, 112, "Date"}, {68, 103, "50"}, {115, 103, "100"},
           {165, 103, "150"}, {215, 103, "200"}, {265, 103, "250"}, {315, 103, "300"},
           {365, 103, "350"}, {2, 34, "50"}},
@@ -93,12 +80,12 @@ TEST(GraphDrawing, AxesGridAndCrossForGivenControlSizes)
           {265, 102, 265, 2}, {315, 102, 315, 2}, {365, 102, 365, 2}, {24, 34, 434, 34}},
          {{25, 2, 25, 102}, {24, 102, 434, 102}}},
         {"valueMax 150: value lines at 50 and 100",
-         ResultsData(10, {120, 130}, 150), 226, 122, {24, 2, 224, 102},
+         ResultsGraphData(10, {120, 130}, 150), 226, 122, {24, 2, 224, 102},
          {{0, 0, "Score"}, {200, 112, "Date"}, {2, 63, "50"}, {2, 30, "100"}},
          {{24, 63, 224, 63}, {24, 30, 224, 30}},
          {{54, 2, 54, 102}, {24, 15, 224, 15}}},
         {"a low control: the value label would reach above the plot",
-         ResultsData(10, {}), 226, 50, {24, 2, 224, 30},
+         ResultsGraphData(10, {}), 226, 50, {24, 2, 224, 30},
          {{0, 0, "Score"}, {200, 40, "Date"}},
          {},
          {{54, 2, 54, 30}, {24, 30, 224, 30}}},
@@ -138,7 +125,7 @@ TEST(GraphDrawing, StepLineHasOneHorizontalStrokePerPointAndFollowsTheValues)
 {
     // Seven results on a 10-point graph, then three filler points. valueMax 80 on a plot 100
     // high: y = 102 - 100 * value / 80, truncated.
-    const GraphData d = ResultsData(10, {40, 52, 10, 0, 52, 30, 20});
+    const GraphData d = ResultsGraphData(10, {40, 52, 10, 0, 52, 30, 20});
     const GraphPicture p = ComposeGraph(d, 226, 122, FixedFont);
     const std::vector<GraphPoint> expected = {
         {24, 52},  {44, 52},  {44, 37},  {64, 37},  {64, 89},  {84, 89},  {84, 102},
@@ -161,7 +148,7 @@ TEST(GraphDrawing, CrossFollowsTheSelectionAndCanBeSwitchedOff)
         {4, false, {}},
     };
     for (const Case& c : cases) {
-        GraphData d = ResultsData(10, {40});
+        GraphData d = ResultsGraphData(10, {40});
         d.selected = c.selected;
         d.showCross = c.showCross;
         EXPECT_EQ(ComposeGraph(d, 226, 122, FixedFont).cross, c.cross) << "selected " << c.selected;
@@ -170,7 +157,7 @@ TEST(GraphDrawing, CrossFollowsTheSelectionAndCanBeSwitchedOff)
 
 TEST(GraphDrawing, DegenerateDataDrawsFrameOnly)
 {
-    GraphData empty = ResultsData(10, {});
+    GraphData empty = ResultsGraphData(10, {});
     empty.pointCount = 0;
     GraphPicture p = ComposeGraph(empty, 226, 122, FixedFont);
     EXPECT_TRUE(p.stepLine.empty());
@@ -179,7 +166,7 @@ TEST(GraphDrawing, DegenerateDataDrawsFrameOnly)
     EXPECT_EQ(p.labels.size(), 2u);
 
     // Zero steps and a zero top value must neither loop forever nor divide by zero.
-    GraphData flat = ResultsData(10, {5});
+    GraphData flat = ResultsGraphData(10, {5});
     flat.pointStep = 0;
     flat.valueStep = 0;
     flat.valueMax = 0;
@@ -191,7 +178,7 @@ TEST(GraphDrawing, DegenerateDataDrawsFrameOnly)
 
 TEST(GraphDrawing, PickingInsideThePlotOnly)
 {
-    const GraphData d = ResultsData(10, {});
+    const GraphData d = ResultsGraphData(10, {});
     const GraphRect plot{24, 2, 224, 102};
     struct Case { int x; int y; int point; };
     const Case cases[] = {
@@ -221,7 +208,7 @@ TEST(GraphDrawing, ArrowKeysStayWithinThePoints)
         {0, -1, 0}, {9, +1, 9}, {5, -1, 4}, {5, +1, 6}, {1, -1, 0}, {8, +1, 9}, {5, 0, 5},
     };
     for (const Case& c : cases) {
-        GraphData d = ResultsData(10, {});
+        GraphData d = ResultsGraphData(10, {});
         d.selected = c.selected;
         EXPECT_EQ(StepSelection(d, c.step), c.result) << c.selected << " step " << c.step;
     }
