@@ -1,4 +1,5 @@
 #include "club/Club.h"
+#include "ClubFileRecords.h"
 #include "ClubTestBytes.h"
 #include "TestSupport.h"
 
@@ -49,14 +50,6 @@ void setModifiedNs(qint64 ns)
 {
     const timespec times[2] = {{0, UTIME_OMIT}, {time_t(ns / 1000000000), long(ns % 1000000000)}};
     ASSERT_EQ(utimensat(AT_FDCWD, "ClubList.BIN", times, 0), 0);
-}
-
-std::vector<PlayerRecord> fileRecords()
-{
-    std::vector<PlayerRecord> records;
-    ClubFileStamp stamp;
-    EXPECT_EQ(ReadClubFile("ClubList.BIN", records, stamp), ClubFileStatus::Read);
-    return records;
 }
 
 QStringList names(const std::vector<PlayerRecord>& records)

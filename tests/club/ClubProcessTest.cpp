@@ -2,6 +2,7 @@
 // and a copy whose disk fills up in the middle of a save.
 
 #include "club/Club.h"
+#include "ClubFileRecords.h"
 #include "ClubTestBytes.h"
 #include "TestSupport.h"
 
@@ -58,14 +59,6 @@ public:
 private:
     QProcess process_;
 };
-
-std::vector<PlayerRecord> fileRecords()
-{
-    std::vector<PlayerRecord> records;
-    ClubFileStamp stamp;
-    EXPECT_EQ(ReadClubFile("ClubList.BIN", records, stamp), ClubFileStatus::Read);
-    return records;
-}
 
 // "name:score,score|score" — the results of the Pyramid and Golf blocks, for every player.
 QStringList describe(const std::vector<PlayerRecord>& records)
