@@ -3,16 +3,12 @@
 #include "club/DynGraph.h"
 #include "club/GraphControl.h"
 #include "club/GraphPreparation.h"
-#include "club/StatDialogUnits.h"
 #include "club/StatPages.h"
 #include "core/Settings.h"
 #include "core/Texts.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
-#include <QVBoxLayout>
 
 TDisGraph::TDisGraph(const GameStatistics& stats, QWidget* parent) : QWidget(parent)
 {
@@ -24,20 +20,7 @@ TDisGraph::TDisGraph(const GameStatistics& stats, QWidget* parent) : QWidget(par
     score_ = MakeFigureBox(this, 30, scoreText);
     count_ = MakeFigureBox(this, 30, countText);
 
-    auto* figures = new QHBoxLayout;
-    figures->addStretch(1);
-    for (auto [text, box] : {std::pair{scoreText, score_}, std::pair{countText, count_}}) {
-        auto* label = new QLabel(text, this);
-        label->setBuddy(box);
-        figures->addWidget(label);
-        figures->addWidget(box);
-        figures->addSpacing(DialogUnits(this, 16, 0).width());
-    }
-    figures->addStretch(1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FramedGraph(this, graph_, 240, 134), 1);
-    layout->addLayout(figures);
+    LayOutGraphPage(this, graph_, QSize(240, 134), {{scoreText, score_}, {countText, count_}}, 16);
 
     connect(graph_, &TGraphControl::selectionChanged, this,
             [this] { QTimer::singleShot(0, this, &TDisGraph::syncBoxes); });

@@ -14,30 +14,32 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-QWidget* FramedGraph(QWidget* page, TGraphControl* graph, int widthUnits, int heightUnits)
+void LayOutGraphPage(QWidget* page, TGraphControl* graph, QSize graphUnits,
+                     const std::vector<GraphFigure>& figures, int gapUnits)
 {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (const GraphFigure& figure : figures) {
+        auto* label = new QLabel(figure.label, page);
+        label->setBuddy(figure.box);
+        row->addWidget(label);
+        row->addWidget(figure.box);
+        row->addSpacing(DialogUnits(page, gapUnits, 0).width());
+    }
+    row->addStretch(1);
+
     auto* frame = new QFrame(page);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    auto* layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(1, 1, 1, 1);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(1, 1, 1, 1);
     graph->setParent(frame);
-    graph->setMinimumSize(DialogUnits(page, widthUnits, heightUnits));
-    layout->addWidget(graph);
-    return frame;
+    graph->setMinimumSize(DialogUnits(page, graphUnits.width(), graphUnits.height()));
+    frameLayout->addWidget(graph);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(frame, 1);
+    layout->addLayout(row);
 }
-
-namespace {
-
-void AddFigure(QHBoxLayout* row, QWidget* page, const QString& label, QLineEdit* box)
-{
-    auto* text = new QLabel(label, page);
-    text->setBuddy(box);
-    row->addWidget(text);
-    row->addWidget(box);
-    row->addSpacing(DialogUnits(page, 8, 0).width());
-}
-
-} // namespace
 
 TDynGraph::TDynGraph(const GameStatistics& stats, QWidget* parent) : QWidget(parent)
 {
@@ -55,17 +57,9 @@ TDynGraph::TDynGraph(const GameStatistics& stats, QWidget* parent) : QWidget(par
     month_ = MakeFigureBox(this, 20, monthText);
     day_ = MakeFigureBox(this, 20, dayText);
 
-    auto* figures = new QHBoxLayout;
-    figures->addStretch(1);
-    AddFigure(figures, this, scoreText, score_);
-    AddFigure(figures, this, yearText, year_);
-    AddFigure(figures, this, monthText, month_);
-    AddFigure(figures, this, dayText, day_);
-    figures->addStretch(1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FramedGraph(this, graph_, 240, 107), 1);
-    layout->addLayout(figures);
+    LayOutGraphPage(this, graph_, QSize(240, 107),
+                    {{scoreText, score_}, {yearText, year_}, {monthText, month_}, {dayText, day_}},
+                    8);
 
     connect(graph_, &TGraphControl::selectionChanged, this,
             [this] { QTimer::singleShot(0, this, &TDynGraph::syncBoxes); });

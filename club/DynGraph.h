@@ -5,6 +5,7 @@
 #include "club/GraphData.h"
 #include "club/PlayerRecord.h"
 
+#include <QString>
 #include <QWidget>
 #include <vector>
 
@@ -37,5 +38,13 @@ private:
     QLineEdit* day_;
 };
 
-// The graph control in its frame, at least as large as the given dialog units.
-QWidget* FramedGraph(QWidget* page, TGraphControl* graph, int widthUnits, int heightUnits);
+// A figure shown under a graph: its label and its read-only box (see MakeFigureBox).
+struct GraphFigure {
+    QString label;
+    QLineEdit* box;
+};
+
+// Lays out a graph page: the graph control in a sunken frame, at least graphUnits (dialog units)
+// large and taking the spare height, above a centred row of labelled figures gapUnits apart.
+void LayOutGraphPage(QWidget* page, TGraphControl* graph, QSize graphUnits,
+                     const std::vector<GraphFigure>& figures, int gapUnits);
