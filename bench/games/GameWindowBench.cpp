@@ -3,6 +3,7 @@
 // repaint of a dealt table should each cost at most about twice their plain counterpart. Each
 // pair runs side by side in one run, with the same number of windows at the same places.
 
+#include "bench/support/PixmapWidget.h"
 #include "core/Paths.h"
 #include "games/freecell/TFreeCell.h"
 #include "games/klondike/TKlondike.h"
@@ -20,26 +21,13 @@ namespace {
 
 constexpr QSize TableSize(800, 600);
 
-// The yardstick for a card: a widget that only copies a ready pixmap.
-class PixmapWidget : public QWidget {
-public:
-    PixmapWidget(QWidget* parent, const QPixmap& p, QPoint at) : QWidget(parent), pixmap_(p)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setGeometry(at.x(), at.y(), CardWidth, CardHeight);
-        show();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawPixmap(0, 0, pixmap_);
-    }
-
-private:
-    QPixmap pixmap_;
-};
+// A yardstick card at its place on a table.
+void placePixmap(QWidget* table, const QPixmap& picture, QPoint at)
+{
+    auto* card = new PixmapWidget(picture, table);
+    card->move(at);
+    card->show();
+}
 
 // The table's background, read and scaled once: what the yardstick table shows.
 QPixmap CachedBackground()
@@ -131,7 +119,7 @@ void BM_LaunchPlainWidgets(benchmark::State& state)
     for (auto _ : state) {
         auto* table = new PlainTable(client.get());
         for (const CardPlace& c : places)
-            new PixmapWidget(table, CardPicture(c.pictureId, c.faceUp), c.at);
+            placePixmap(table, CardPicture(c.pictureId, c.faceUp), c.at);
         client->render(&img);
         delete table;
         benchmark::DoNotOptimize(img.constBits());
@@ -161,7 +149,7 @@ void BM_RepaintPlainWidgets(benchmark::State& state)
     auto client = Client<Game>();
     auto* table = new PlainTable(client.get());
     for (const CardPlace& c : places)
-        new PixmapWidget(table, CardPicture(c.pictureId, c.faceUp), c.at);
+        placePixmap(table, CardPicture(c.pictureId, c.faceUp), c.at);
     QImage img = Target();
     client->render(&img);
     for (auto _ : state) {

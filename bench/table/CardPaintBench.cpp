@@ -2,35 +2,15 @@
 // size: the pictures are drawn once and cached. Each pair below runs the card path and the bare
 // pixmap copy the same way, so they can be read side by side.
 
+#include "bench/support/PixmapWidget.h"
 #include "core/Settings.h"
 #include "table/CardWindow.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QWidget>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The yardstick: a widget that only copies a ready pixmap.
-class PixmapWidget : public QWidget {
-public:
-    explicit PixmapWidget(QPixmap p) : pixmap_(std::move(p))
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setFixedSize(CardWidth, CardHeight);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawPixmap(0, 0, pixmap_);
-    }
-
-private:
-    QPixmap pixmap_;
-};
 
 QImage target(qreal dpr)
 {
