@@ -165,6 +165,23 @@ bool ClubLoaded() { return club().loaded; }
 
 void UnloadClub() { club() = ClubState(); }
 
+namespace {
+
+// A win (all 52 cards played) counts as won and lengthens the streak; anything else ends it.
+void countWinOrLoss(GameStatistics& s, int score)
+{
+    if (score == 52) {
+        s.gamesWon += 1.0f;
+        s.currentStreak += 1.0f;
+        if (s.currentStreak > s.bestStreak)
+            s.bestStreak = s.currentStreak;
+    } else {
+        s.currentStreak = 0.0f;
+    }
+}
+
+} // namespace
+
 void AddResult(GameStatistics& s, const ResultEntry& entry)
 {
     int i = s.nextSlot;
@@ -175,14 +192,7 @@ void AddResult(GameStatistics& s, const ResultEntry& entry)
     const double played = s.gamesPlayed;
     s.averageScore = float((double(s.averageScore) * played + entry.score) / (played + 1.0));
     s.gamesPlayed = float(played + 1.0);
-    if (entry.score == 52) {
-        s.gamesWon += 1.0f;
-        s.currentStreak += 1.0f;
-        if (s.currentStreak > s.bestStreak)
-            s.bestStreak = s.currentStreak;
-    } else {
-        s.currentStreak = 0.0f;
-    }
+    countWinOrLoss(s, entry.score);
 }
 
 void UpdateLastResult(GameStatistics& s, const ResultEntry& entry)
@@ -196,14 +206,7 @@ void UpdateLastResult(GameStatistics& s, const ResultEntry& entry)
     const int newScore = entry.score;
     if (newScore == oldScore || oldScore == 52) // a recorded win is final
         return;
-    if (newScore == 52) {
-        s.gamesWon += 1.0f;
-        s.currentStreak += 1.0f;
-        if (s.currentStreak > s.bestStreak)
-            s.bestStreak = s.currentStreak;
-    } else {
-        s.currentStreak = 0.0f;
-    }
+    countWinOrLoss(s, newScore);
     const double played = s.gamesPlayed;
     s.averageScore = float((double(s.averageScore) * played - oldScore + newScore) / played);
     s.results[last] = entry;
