@@ -77,6 +77,15 @@ QStringList describe(const std::vector<PlayerRecord>& records)
     return out;
 }
 
+// A new club file of `players` members named P000, P001..., written by a copy that then quits.
+void makeClubFile(int players)
+{
+    Worker maker;
+    ASSERT_EQ(maker.send("load"), "ok 0");
+    ASSERT_EQ(maker.send("make " + QByteArray::number(players)), "ok");
+    ASSERT_EQ(maker.send("save"), "ok");
+}
+
 QStringList strayFiles()
 {
     return QDir(".").entryList({"ClubList.BIN.*"}, QDir::Files | QDir::Hidden);
@@ -123,12 +132,7 @@ TEST(ClubProcesses, TwoCopiesSavingInTurnKeepEachOthersWork)
 
 TEST(ClubProcesses, AFullDiskLeavesTheOldClubWhole)
 {
-    {
-        Worker maker;
-        ASSERT_EQ(maker.send("load"), "ok 0");
-        ASSERT_EQ(maker.send("make 5"), "ok");
-        ASSERT_EQ(maker.send("save"), "ok");
-    }
+    ASSERT_NO_FATAL_FAILURE(makeClubFile(5));
     const QByteArray before = club_bytes::readBytes("ClubList.BIN");
     ASSERT_EQ(before.size(), 5 * 168590);
 
@@ -145,12 +149,7 @@ TEST(ClubProcesses, AFullDiskLeavesTheOldClubWhole)
 TEST(ClubProcesses, ACopyKilledWhileSavingLeavesAWholeVersion)
 {
     constexpr int Players = 40; // about 6.7 MB on disk
-    {
-        Worker maker;
-        ASSERT_EQ(maker.send("load"), "ok 0");
-        ASSERT_EQ(maker.send("make " + QByteArray::number(Players)), "ok");
-        ASSERT_EQ(maker.send("save"), "ok");
-    }
+    ASSERT_NO_FATAL_FAILURE(makeClubFile(Players));
     const std::vector<PlayerRecord> start = fileRecords();
     ASSERT_EQ(int(start.size()), Players);
     int generation = int(start[0].gameStats[0].gamesPlayed);
