@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers to lay out FreeCell tables in tests: cards are written "AC", "TD", "QH", "KS".
 
+#include "games/freecell/FreeCellRules.h"
 #include "games/freecell/FreeCellTable.h"
 #include "table/CardId.h"
 
@@ -12,6 +13,13 @@
 #include <vector>
 
 namespace freecell_test {
+
+// The rules' piles, and a column's slot as the position code of its card window.
+constexpr int Col = FreeCellRules::ColumnPile;
+constexpr int Cell = FreeCellRules::CellPile;
+constexpr int Fnd = FreeCellRules::FoundationPile;
+
+inline int Slot(int column, int row) { return column * ColumnRows + row; }
 
 inline int Card(const std::string& name)
 {

@@ -18,12 +18,6 @@ using namespace freecell_test;
 
 namespace {
 
-constexpr int Col = FreeCellRules::ColumnPile;
-constexpr int Cell = FreeCellRules::CellPile;
-constexpr int Fnd = FreeCellRules::FoundationPile;
-
-int Slot(int column, int row) { return column * ColumnRows + row; }
-
 TEST(FreeCellRules, DealsRowByRowFromTheEndOfTheDeck)
 {
     std::vector<int> deck(52);

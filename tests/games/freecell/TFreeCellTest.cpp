@@ -28,12 +28,6 @@ using namespace freecell_test;
 
 namespace {
 
-constexpr int Col = FreeCellRules::ColumnPile;
-constexpr int CellPile = FreeCellRules::CellPile;
-constexpr int Fnd = FreeCellRules::FoundationPile;
-
-int Slot(int column, int row) { return column * ColumnRows + row; }
-
 // The deck that deals these columns (row 0 first): the deal takes the deck from its end, row
 // by row across the eight columns.
 std::vector<int> DeckFor(const std::array<const char*, 8>& columns)
@@ -155,7 +149,7 @@ TEST_F(FreeCellWindowTest, AWholeGameIsWonWithRealClicks)
     ASSERT_EQ(column(4), "AC");
     // The 3D goes into a free cell to free the AS.
     click(lastOf(7));
-    click(card({CellPile, 0}));
+    click(card({Cell, 0}));
     ASSERT_EQ(game->rules().table().cells[0], Card("3D"));
 
     // Then rank by rank: column cards by double click, the free-cell card by two clicks.
@@ -169,7 +163,7 @@ TEST_F(FreeCellWindowTest, AWholeGameIsWonWithRealClicks)
                     continue;
                 const int f = t.foundations.firstTaking(wanted);
                 ASSERT_GE(f, 0);
-                click(card({CellPile, j}));
+                click(card({Cell, j}));
                 click(card({Fnd, f}));
                 played = true;
             }
@@ -260,7 +254,7 @@ TEST_F(FreeCellWindowTest, ACarrySlidesEveryCardAndIsOneStepForBackUp)
     EXPECT_EQ(testing_support::Sounds().count("select.wav"), 1 + 9);
     EXPECT_EQ(testing_support::Sounds().count("unselect.wav"), 1);
     for (int j = 0; j < 4; ++j)
-        EXPECT_EQ(card({CellPile, j})->pictureId, PlaceholderMark);
+        EXPECT_EQ(card({Cell, j})->pictureId, PlaceholderMark);
     // The windows on the target stand where a dealt column would put them.
     for (int r = 7; r < 12; ++r) {
         TCardWindow* w = card({Col, Slot(0, r)});
