@@ -17,29 +17,16 @@ void refuse(const QString& text, QWidget* parent)
     Ask(text, errorCaption(), AskButtons::Ok, AskIcon::Stop, parent);
 }
 
-void incorrectPassword(QWidget* parent)
-{
-    refuse(Tr("Incorrect password!", "Неверный пароль!"), parent);
-}
-
-std::optional<QByteArray> askPassword(QWidget* parent)
-{
-    TPassword dlg(parent);
-    if (RunModal(dlg) != QDialog::Accepted)
-        return std::nullopt;
-    return EnteredPassword;
-}
-
 // Asks for the logged-in player's password; true when it was given correctly. A wrong password
 // has been refused with its message.
 bool confirmCurrentPassword(QWidget* parent)
 {
-    const std::optional<QByteArray> typed = askPassword(parent);
+    const std::optional<QByteArray> typed = AskPassword(parent);
     if (!typed)
         return false;
     const PlayerRecord* me = CurrentPlayer();
     if (!me || !PasswordMatches(*me, *typed)) {
-        incorrectPassword(parent);
+        RefuseIncorrectPassword(parent);
         return false;
     }
     return true;
@@ -77,18 +64,9 @@ void ChangePasswordCommand(QWidget* parent)
         return;
     Ask(Tr("Enter new password", "Введите новый пароль"), caption, AskButtons::Ok, AskIcon::None,
         parent);
-    const std::optional<QByteArray> fresh = askPassword(parent);
+    const std::optional<QByteArray> fresh = AskNewPasswordTwice(parent);
     if (!fresh)
         return;
-    Ask(Tr("Enter password for checking once again", "Введите пароль снова для проверки"),
-        QString(), AskButtons::Ok, AskIcon::None, parent);
-    const std::optional<QByteArray> again = askPassword(parent);
-    if (!again)
-        return;
-    if (*fresh != *again) {
-        incorrectPassword(parent);
-        return;
-    }
     if (PlayerRecord* me = CurrentPlayer())
         SetPassword(*me, *fresh);
 }

@@ -44,12 +44,6 @@ void place(QWidget* w, const QFont& font, int x, int y, int width, int height)
 
 QString errorCaption() { return Tr("Error", "Ошибка"); }
 
-void incorrectPassword(QWidget* parent)
-{
-    Ask(Tr("Incorrect password!", "Неверный пароль!"), errorCaption(), AskButtons::Ok,
-        AskIcon::Stop, parent);
-}
-
 // The login dialog's font: the classic Cyrillic Courier, or the closest monospaced face here.
 QFont clubListFont()
 {
@@ -68,8 +62,9 @@ QFont clubListFont()
     return f;
 }
 
-// Runs a password dialog; the typed password, or nothing when it was cancelled.
-std::optional<QByteArray> askPassword(QWidget* parent)
+} // namespace
+
+std::optional<QByteArray> AskPassword(QWidget* parent)
 {
     TPassword dlg(parent);
     if (RunModal(dlg) != QDialog::Accepted)
@@ -77,7 +72,28 @@ std::optional<QByteArray> askPassword(QWidget* parent)
     return EnteredPassword;
 }
 
-} // namespace
+void RefuseIncorrectPassword(QWidget* parent)
+{
+    Ask(Tr("Incorrect password!", "Неверный пароль!"), errorCaption(), AskButtons::Ok,
+        AskIcon::Stop, parent);
+}
+
+std::optional<QByteArray> AskNewPasswordTwice(QWidget* parent)
+{
+    const std::optional<QByteArray> first = AskPassword(parent);
+    if (!first)
+        return std::nullopt;
+    Ask(Tr("Enter password for checking once again", "Введите пароль снова для проверки"),
+        QString(), AskButtons::Ok, AskIcon::None, parent);
+    const std::optional<QByteArray> second = AskPassword(parent);
+    if (!second)
+        return std::nullopt;
+    if (*first != *second) {
+        RefuseIncorrectPassword(parent);
+        return std::nullopt;
+    }
+    return first;
+}
 
 // ---- TPassword --------------------------------------------------------------------------
 
@@ -306,11 +322,11 @@ void TClubList::logIn()
         joinClub();
         return;
     }
-    const std::optional<QByteArray> password = askPassword(this);
+    const std::optional<QByteArray> password = AskPassword(this);
     if (!password)
         return;
     if (!PasswordMatches(ClubRecord(index), *password)) {
-        incorrectPassword(this);
+        RefuseIncorrectPassword(this);
         return;
     }
     SetCurrentPlayer(index);
@@ -326,24 +342,15 @@ void TClubList::joinClub()
             AskButtons::Ok, AskIcon::None, this);
         return;
     }
-    const std::optional<QByteArray> first = askPassword(this);
-    if (!first)
+    const std::optional<QByteArray> password = AskNewPasswordTwice(this);
+    if (!password)
         return;
-    Ask(Tr("Enter password for checking once again", "Введите пароль снова для проверки"),
-        QString(), AskButtons::Ok, AskIcon::None, this);
-    const std::optional<QByteArray> second = askPassword(this);
-    if (!second)
-        return;
-    if (*first != *second) {
-        incorrectPassword(this);
-        return;
-    }
     // The name as it stands now; it was checked before the questions and cannot have changed.
     const std::optional<QByteArray> name =
         EncodePlayerName(CutToCp1251Bytes(nameEdit_->text(), PlayerNameMaxBytes));
     if (!name || FindPlayer(*name) >= 0)
         return;
-    AppendPlayer(*name, *first);
+    AppendPlayer(*name, *password);
     SetCurrentPlayer(ClubCount() - 1);
     accept();
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QRect>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -16,6 +17,14 @@ class QTextEdit;
 // The password typed into the last TPassword that was confirmed, as code page 1251 bytes (at most
 // 9). Every TPassword clears it when it is built.
 extern QByteArray EnteredPassword;
+
+// Runs a password dialog; the typed password, or nothing when it was cancelled.
+std::optional<QByteArray> AskPassword(QWidget* parent);
+// The "Incorrect password!" refusal.
+void RefuseIncorrectPassword(QWidget* parent);
+// A new password, typed twice: the password when both typings agree; nothing when either was
+// cancelled or they differ (a mismatch has been refused as an incorrect password).
+std::optional<QByteArray> AskNewPasswordTwice(QWidget* parent);
 
 // Dialog units of a dialog font (a quarter of the average character width across, an eighth of
 // the character height down) to pixels.
