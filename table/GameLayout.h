@@ -39,7 +39,7 @@ struct TableView {
     std::vector<CardSpec> windows; // bottom first: later windows lie on top of earlier ones
     std::vector<PaintedCard> painted; // drawn in order, under every window
 
-    // The window spec that carries this callback place, or null.
+    // The card window that carries this callback place, or null.
     const CardSpec* find(CardSpot spot) const;
     const CardSpec* findKey(int key) const;
 };

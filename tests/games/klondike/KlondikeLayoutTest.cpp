@@ -16,7 +16,7 @@ constexpr int Waste = KlondikeRules::WastePile;
 constexpr int Tableau = KlondikeRules::TableauPile;
 constexpr int Foundation = KlondikeRules::FoundationPile;
 
-const CardSpec& Spec(const TableView& view, CardSpot spot)
+const CardSpec& WindowAt(const TableView& view, CardSpot spot)
 {
     const CardSpec* s = view.find(spot);
     if (!s)
@@ -40,18 +40,18 @@ TEST(KlondikeLayout, DealtTable)
     // 4 foundations, 28 column cards, the stock top and the waste's empty place.
     EXPECT_EQ(view.windows.size(), 34u);
     for (int f = 0; f < 4; ++f) {
-        const CardSpec& s = Spec(view, {Foundation, f});
+        const CardSpec& s = WindowAt(view, {Foundation, f});
         EXPECT_EQ(s.pictureId, PlaceholderMark);
         EXPECT_EQ(std::pair(s.x, s.y), std::pair(274 + 88 * f, 10));
     }
     for (int c = 0; c < 7; ++c)
         for (int r = 0; r <= c; ++r) {
-            const CardSpec& s = Spec(view, {Tableau, c * 60 + r});
+            const CardSpec& s = WindowAt(view, {Tableau, c * 60 + r});
             EXPECT_EQ(std::pair(s.x, s.y), std::pair(10 + 88 * c, 120 + 20 * r));
             EXPECT_EQ(s.faceUp, r == c);
             EXPECT_TRUE(s.enabled);
         }
-    const CardSpec& top = Spec(view, {Stock, KlondikeRules::StockCode});
+    const CardSpec& top = WindowAt(view, {Stock, KlondikeRules::StockCode});
     EXPECT_FALSE(top.faceUp);
     EXPECT_EQ(top.pictureId, deck[23]);
     EXPECT_EQ(std::pair(top.x, top.y), std::pair(15, 5)) << "five cards deep under the top";
@@ -60,7 +60,7 @@ TEST(KlondikeLayout, DealtTable)
         EXPECT_EQ(std::pair(view.painted[i].x, view.painted[i].y), std::pair(10 + i, 10 - i));
         EXPECT_FALSE(view.painted[i].faceUp);
     }
-    const CardSpec& waste = Spec(view, {Waste, KlondikeRules::WastePlaceholderCode});
+    const CardSpec& waste = WindowAt(view, {Waste, KlondikeRules::WastePlaceholderCode});
     EXPECT_EQ(waste.pictureId, PlaceholderMark);
     EXPECT_EQ(std::pair(waste.x, waste.y), std::pair(100, 10));
 }
@@ -84,7 +84,7 @@ TEST(KlondikeLayout, LongColumnsWrapUpAndRight)
     for (int r = 0; r < 16; ++r)
         t.columns[1].push_back({r % 13 + 13 * (r / 13), true});
     const TableView view = KlondikeLayout(KlondikeRules(t));
-    const CardSpec& row15 = Spec(view, {Tableau, 60 + 15});
+    const CardSpec& row15 = WindowAt(view, {Tableau, 60 + 15});
     EXPECT_EQ(std::pair(row15.x, row15.y), std::pair(108, 200));
     const auto index = [&](int slot) {
         for (size_t i = 0; i < view.windows.size(); ++i)
@@ -151,7 +151,7 @@ TEST(KlondikeLayout, StockEdgeAndRedealMark)
         t.stockTop = CardFromText("7C");
         t.stock.assign(c.under, CardFromText("8C"));
         const TableView view = KlondikeLayout(KlondikeRules(t));
-        const CardSpec& top = Spec(view, {Stock, KlondikeRules::StockCode});
+        const CardSpec& top = WindowAt(view, {Stock, KlondikeRules::StockCode});
         EXPECT_EQ(std::pair(top.x, top.y), std::pair(c.topX, c.topY));
         EXPECT_EQ(view.painted.size(), size_t(std::min(c.under, 5)));
         EXPECT_EQ(view.find({Stock, KlondikeRules::RedealCode}), nullptr);
@@ -159,7 +159,7 @@ TEST(KlondikeLayout, StockEdgeAndRedealMark)
 
     KlondikeTable exhausted;
     const TableView view = KlondikeLayout(KlondikeRules(exhausted));
-    const CardSpec& mark = Spec(view, {Stock, KlondikeRules::RedealCode});
+    const CardSpec& mark = WindowAt(view, {Stock, KlondikeRules::RedealCode});
     EXPECT_EQ(mark.pictureId, RedealMark);
     EXPECT_TRUE(mark.faceUp);
     EXPECT_EQ(std::pair(mark.x, mark.y), std::pair(10, 10));
@@ -176,11 +176,11 @@ TEST(KlondikeLayout, EmptyColumnsShowTheirPlaceAndTheSelectionIsHighlighted)
     for (int c = 0; c < 7; ++c) {
         if (c == 4)
             continue;
-        const CardSpec& s = Spec(view, {Tableau, c * 60});
+        const CardSpec& s = WindowAt(view, {Tableau, c * 60});
         EXPECT_EQ(s.pictureId, PlaceholderMark);
         EXPECT_EQ(std::pair(s.x, s.y), std::pair(10 + 88 * c, 120));
     }
-    EXPECT_TRUE(Spec(view, {Tableau, 4 * 60 + 1}).highlighted);
-    EXPECT_FALSE(Spec(view, {Tableau, 4 * 60}).highlighted);
-    EXPECT_EQ(Spec(view, {Foundation, 0}).pictureId, CardFromText("3H"));
+    EXPECT_TRUE(WindowAt(view, {Tableau, 4 * 60 + 1}).highlighted);
+    EXPECT_FALSE(WindowAt(view, {Tableau, 4 * 60}).highlighted);
+    EXPECT_EQ(WindowAt(view, {Foundation, 0}).pictureId, CardFromText("3H"));
 }
