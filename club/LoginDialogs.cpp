@@ -22,24 +22,45 @@
 
 QByteArray EnteredPassword;
 
+namespace {
+
+// A dialog font's dialog-unit scale, measured once: measuring the alphabet shapes it anew each
+// time, so a dialog places all its controls with one measurement.
+class DialogUnits {
+public:
+    explicit DialogUnits(const QFont& font)
+        : baseX_(QFontMetricsF(font).horizontalAdvance(
+                     QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
+                 / 52.0),
+          // The line height in whole pixels, as the text metrics of a dialog font have it.
+          baseY_(QFontMetrics(font).height())
+    {
+    }
+
+    QRect toPixels(const QRect& du) const
+    {
+        auto x = [&](int v) { return qRound(v * baseX_ / 4.0); };
+        auto y = [&](int v) { return qRound(v * baseY_ / 8.0); };
+        return QRect(x(du.x()), y(du.y()), x(du.width()), y(du.height()));
+    }
+
+private:
+    qreal baseX_;
+    qreal baseY_;
+};
+
+} // namespace
+
 QRect DialogUnitsToPixels(const QFont& font, const QRect& du)
 {
-    const QFontMetricsF fm(font);
-    const qreal baseX =
-        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
-        / 52.0;
-    // The line height in whole pixels, as the text metrics of a dialog font have it.
-    const qreal baseY = QFontMetrics(font).height();
-    auto x = [&](int v) { return qRound(v * baseX / 4.0); };
-    auto y = [&](int v) { return qRound(v * baseY / 8.0); };
-    return QRect(x(du.x()), y(du.y()), x(du.width()), y(du.height()));
+    return DialogUnits(font).toPixels(du);
 }
 
 namespace {
 
-void place(QWidget* w, const QFont& font, int x, int y, int width, int height)
+void place(QWidget* w, const DialogUnits& units, int x, int y, int width, int height)
 {
-    w->setGeometry(DialogUnitsToPixels(font, QRect(x, y, width, height)));
+    w->setGeometry(units.toPixels(QRect(x, y, width, height)));
 }
 
 QString errorCaption() { return Tr("Error", "Ошибка"); }
@@ -114,8 +135,8 @@ TPassword::TPassword(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     connect(ok_, &QPushButton::clicked, this, &TPassword::confirm);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
-    const QFont f = font();
-    const QRect size = DialogUnitsToPixels(f, QRect(0, 0, 143, 42));
+    const DialogUnits f(font());
+    const QRect size = f.toPixels(QRect(0, 0, 143, 42));
     setFixedSize(size.size());
     edge->setGeometry(0, 0, size.width(), size.height());
     place(label_, f, 6, 4, 131, 9);
@@ -174,8 +195,8 @@ TInputDlg::TInputDlg(QWidget* parent, const QString& caption, const QString& pro
     });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
-    const QFont f = font();
-    setFixedSize(DialogUnitsToPixels(f, QRect(0, 0, 200, 60)).size());
+    const DialogUnits f(font());
+    setFixedSize(f.toPixels(QRect(0, 0, 200, 60)).size());
     place(prompt_, f, 6, 6, 188, 10);
     place(edit_, f, 6, 19, 188, 12);
     place(ok_, f, 40, 38, 50, 14);
@@ -226,8 +247,8 @@ TClubList::TClubList(QWidget* parent) : QDialog(parent)
     label_->setBuddy(nameEdit_);
     ok_->setDefault(true);
 
-    const QFont f = font();
-    setFixedSize(DialogUnitsToPixels(f, QRect(0, 0, 336, 164)).size());
+    const DialogUnits f(font());
+    setFixedSize(f.toPixels(QRect(0, 0, 336, 164)).size());
     place(nameEdit_, f, 78, 9, 65, 12);
     place(label_, f, 2, 10, 73, 8);
     place(list_, f, 4, 31, 139, 100);
