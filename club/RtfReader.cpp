@@ -579,6 +579,9 @@ void RenderRtf(const RtfDocument& rtf, QTextDocument& target)
             f.setFontWeight(run.format.bold ? QFont::Bold : QFont::Normal);
             f.setFontItalic(run.format.italic);
             f.setFontUnderline(run.format.underline);
+            // Latin and Cyrillic text needs no shaping to read right, and leaving it out makes
+            // the layout quicker; scripts that cannot do without it are still shaped.
+            f.setFontStyleStrategy(QFont::PreferNoShaping);
             f.setFontPointSize(run.format.halfPoints / 2.0);
             if (run.format.color.isValid())
                 f.setForeground(run.format.color);
