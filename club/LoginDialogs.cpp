@@ -80,6 +80,9 @@ QFont clubListFont()
     QFont f(installed.value(0, faces.first()), 10);
     f.setFamilies(installed.isEmpty() ? faces : installed);
     f.setStyleHint(QFont::TypeWriter);
+    // Unhinted outlines read the same at this size and spare fitting every glyph to the pixel
+    // grid before the dialog can show.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

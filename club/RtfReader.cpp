@@ -582,6 +582,9 @@ void RenderRtf(const RtfDocument& rtf, QTextDocument& target)
             // Latin and Cyrillic text needs no shaping to read right, and leaving it out makes
             // the layout quicker; scripts that cannot do without it are still shaped.
             f.setFontStyleStrategy(QFont::PreferNoShaping);
+            // The outlines as designed, not fitted to the pixel grid: at reading sizes they look
+            // the same, and the layout and drawing are spared that fitting for every glyph.
+            f.setFontHintingPreference(QFont::PreferNoHinting);
             f.setFontPointSize(run.format.halfPoints / 2.0);
             if (run.format.color.isValid())
                 f.setForeground(run.format.color);
