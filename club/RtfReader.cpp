@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QStringDecoder>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -133,7 +134,7 @@ char16_t symbolCharacter(const QString& font, uchar b)
     return char16_t(0xF000 + b);
 }
 
-enum class Destination { Text, Skip, FontTable, ColorTable };
+enum class Destination { Text, Skip, FontTable, FontAlternate, ColorTable };
 
 // What \pard resets: everything of a paragraph but its runs.
 struct ParagraphFormat {
@@ -143,6 +144,7 @@ struct ParagraphFormat {
 
 struct FontFace {
     QString name;
+    QString alternate;
     RtfFontKind kind = RtfFontKind::Any;
 };
 
@@ -227,6 +229,10 @@ private:
             else if (fontEntry_ >= 0 && uchar(c) >= 0x20)
                 fontName_.append(c);
             return;
+        case Destination::FontAlternate:
+            if (uchar(c) >= 0x20 && c != ';')
+                fontAlternate_.append(c);
+            return;
         case Destination::Text:
             if (uchar(c) >= 0x20 || c == '\t') // control bytes are not text
                 pendingBytes_.append(c);
@@ -302,6 +308,11 @@ private:
 
     void apply(const QByteArray& word, bool hasParam, int param)
     {
+        // {\*\falt name} in a font table entry: the face to use where the named one is missing.
+        if (word == "falt" && !stack_.empty() && stack_.back().destination == Destination::FontTable) {
+            state_.destination = Destination::FontAlternate;
+            return;
+        }
         const bool opensTable = groupStart_ && state_.destination == Destination::Text;
         if (opensTable && word == "fonttbl") {
             state_.destination = Destination::FontTable;
@@ -406,13 +417,15 @@ private:
             fontCodePages_[fontEntry_] = cp;
             const int nameCodePage = cp > 0 ? cp : ansiCodePage_ > 0 ? ansiCodePage_ : DefaultCodePage;
             fontFaces_[fontEntry_] =
-                FontFace{decodeBytes(fontName_, nameCodePage).trimmed(), fontKind_};
+                FontFace{decodeBytes(fontName_, nameCodePage).trimmed(),
+                         decodeBytes(fontAlternate_, nameCodePage).trimmed(), fontKind_};
         }
         fontEntry_ = -1;
         fontCharset_ = -1;
         fontCodePage_ = 0;
         fontKind_ = RtfFontKind::Any;
         fontName_.clear();
+        fontAlternate_.clear();
     }
 
     int currentCodePage() const
@@ -453,6 +466,7 @@ private:
         const auto face = fontFaces_.find(state_.font);
         if (face != fontFaces_.end()) {
             format.family = face->second.name;
+            format.alternate = face->second.alternate;
             format.kind = face->second.kind;
         }
         if (!paragraph_.runs.empty() && paragraph_.runs.back().format == format)
@@ -501,6 +515,7 @@ private:
     int fontEntry_ = -1;
     RtfFontKind fontKind_ = RtfFontKind::Any;
     QByteArray fontName_;
+    QByteArray fontAlternate_;
     int fontCharset_ = -1;
     int fontCodePage_ = 0;
     std::vector<QColor> colors_;
@@ -543,6 +558,19 @@ RtfDocument ParseRtf(const QByteArray& data)
 void RenderRtf(const RtfDocument& rtf, QTextDocument& target)
 {
     target.clear();
+    // Only installed faces are named, the file's own first: a missing face named first would have
+    // the system search for a like one, again for every size and weight. When neither the face
+    // nor its alternate is here, the face is named all the same and a like one stands in.
+    QStringList installed;
+    auto facesFor = [&installed](const RtfCharFormat& format) {
+        if (installed.isEmpty())
+            installed = QFontDatabase::families();
+        QStringList faces;
+        for (const QString& face : {format.family, format.alternate})
+            if (!face.isEmpty() && installed.contains(face, Qt::CaseInsensitive))
+                faces << face;
+        return faces.isEmpty() ? QStringList{format.family} : faces;
+    };
     QTextCursor cursor(&target);
     bool first = true;
     for (const RtfParagraph& p : rtf.paragraphs) {
@@ -568,7 +596,7 @@ void RenderRtf(const RtfDocument& rtf, QTextDocument& target)
         for (const RtfRun& run : p.runs) {
             QTextCharFormat f;
             if (!run.format.family.isEmpty()) {
-                f.setFontFamilies(QStringList{run.format.family});
+                f.setFontFamilies(facesFor(run.format));
                 switch (run.format.kind) {
                 case RtfFontKind::Sans: f.setFontStyleHint(QFont::SansSerif); break;
                 case RtfFontKind::Serif: f.setFontStyleHint(QFont::Serif); break;

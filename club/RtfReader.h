@@ -17,6 +17,7 @@ enum class RtfFontKind { Any, Sans, Serif, Mono };
 
 struct RtfCharFormat {
     QString family;       // from the font table; empty: the target's own font
+    QString alternate;    // the table's \falt: the face to use where the family is missing
     RtfFontKind kind = RtfFontKind::Any;
     bool bold = false;
     bool italic = false;

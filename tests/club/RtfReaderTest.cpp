@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -209,6 +211,47 @@ TEST(RtfReaderTest, FontFacesComeFromTheFontTable)
     c.setPosition(7); // inside "mono"
     EXPECT_EQ(c.charFormat().fontFamilies().toStringList(), QStringList{"Courier New"});
     EXPECT_EQ(c.charFormat().fontStyleHint(), QFont::TypeWriter);
+}
+
+// A font table entry's \falt names the face to use where its own is missing. Only installed faces
+// are handed on, the entry's own first; with neither here the entry's name is kept, so that the
+// system puts a like face in its place.
+TEST(RtfReaderTest, FontAlternateStandsInForAMissingFace)
+{
+    QString here;
+    for (const QString& family : QFontDatabase::families())
+        if (!family.isEmpty() && family.toLatin1() == family.toUtf8()
+            && !family.contains(QRegularExpression(R"([;{}\\])"))) {
+            here = family;
+            break;
+        }
+    ASSERT_FALSE(here.isEmpty()) << "no installed font to test with";
+    const QString missing = "Tablora No Such Face";
+    ASSERT_FALSE(QFontDatabase::families().contains(missing, Qt::CaseInsensitive));
+    const QString rtf = QString(R"({\rtf1{\fonttbl{\f0\fswiss %1{\*\falt %2};}{\f1\fswiss %2{\*\falt %1};})"
+                                R"({\f2\fswiss %1;}}\f0 a\f1 b\f2 c})")
+                            .arg(missing, here);
+    const RtfDocument doc = ParseRtf(rtf.toLatin1());
+    EXPECT_EQ(doc.text(), "abc"); // the alternate's name is no text
+    ASSERT_EQ(doc.paragraphs.size(), 1u);
+    const auto& runs = doc.paragraphs[0].runs;
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].format.family, missing);
+    EXPECT_EQ(runs[0].format.alternate, here);
+    EXPECT_EQ(runs[2].format.alternate, QString());
+
+    QTextDocument rendered;
+    RenderRtf(doc, rendered);
+    const struct {
+        int position;
+        QStringList faces;
+    } cases[] = {{1, {here}}, {2, {here}}, {3, {missing}}};
+    for (const auto& c : cases) {
+        QTextCursor cursor(&rendered);
+        cursor.setPosition(c.position);
+        EXPECT_EQ(cursor.charFormat().fontFamilies().toStringList(), c.faces) << c.position;
+        EXPECT_EQ(cursor.charFormat().fontStyleHint(), QFont::SansSerif) << c.position;
+    }
 }
 
 TEST(RtfReaderTest, ColoursComeFromTheColourTable)
