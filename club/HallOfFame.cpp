@@ -1,6 +1,7 @@
 #include "club/HallOfFame.h"
 
 #include "club/ByteNoise.h"
+#include "club/LittleEndian.h"
 #include "core/Clock.h"
 #include "core/Sound.h"
 
@@ -28,16 +29,8 @@ std::vector<EnteredTotal>& enteredTotals()
     return totals;
 }
 
-int16_t getInt16(const char* p)
-{
-    return int16_t(uint16_t(uint8_t(p[0]) | (uint16_t(uint8_t(p[1])) << 8)));
-}
-
-void putInt16(char* p, int16_t v)
-{
-    p[0] = char(uint16_t(v) & 0xFF);
-    p[1] = char(uint16_t(v) >> 8);
-}
+using LittleEndian::getInt16;
+using LittleEndian::putInt16;
 
 enum class ReadResult { Read, Missing, Unreadable };
 

@@ -1,5 +1,6 @@
 #include "club/PlayerRecord.h"
 
+#include "club/LittleEndian.h"
 #include "core/Texts.h"
 
 #include <algorithm>
@@ -16,37 +17,10 @@ constexpr bool RingIsFileLayout = std::endian::native == std::endian::little
                                   && sizeof(ResultEntry) == ResultEntrySize
                                   && offsetof(ResultEntry, second) == 12;
 
-// Little-endian fields, whatever the host's byte order.
-int16_t getInt16(const char* p)
-{
-    return int16_t(uint16_t(uint8_t(p[0]) | (uint16_t(uint8_t(p[1])) << 8)));
-}
-
-void putInt16(char* p, int16_t v)
-{
-    const uint16_t u = uint16_t(v);
-    p[0] = char(u & 0xFF);
-    p[1] = char(u >> 8);
-}
-
-float getFloat(const char* p)
-{
-    const uint32_t u = uint32_t(uint8_t(p[0])) | (uint32_t(uint8_t(p[1])) << 8)
-                       | (uint32_t(uint8_t(p[2])) << 16) | (uint32_t(uint8_t(p[3])) << 24);
-    float f;
-    std::memcpy(&f, &u, 4);
-    return f;
-}
-
-void putFloat(char* p, float f)
-{
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    p[0] = char(u & 0xFF);
-    p[1] = char((u >> 8) & 0xFF);
-    p[2] = char((u >> 16) & 0xFF);
-    p[3] = char(u >> 24);
-}
+using LittleEndian::getFloat;
+using LittleEndian::getInt16;
+using LittleEndian::putFloat;
+using LittleEndian::putInt16;
 
 // A float counts whole numbers exactly up to 2^24; nobody plays that many games.
 constexpr float CounterLimit = 16777216.0f;
