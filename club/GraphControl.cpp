@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 
 namespace {
 
@@ -33,7 +32,8 @@ void DrawFramedRect(QPainter& painter, const GraphRect& r)
 TGraphControl::TGraphControl(GraphData& data, QWidget* parent) : QWidget(parent), data_(data)
 {
     setObjectName(QStringLiteral("GraphControl"));
-    // The whole picture is composed off screen and copied in one piece: nothing to erase first.
+    // The picture covers the whole widget (the client frame is its full size), and the window's
+    // backing store already composes it off screen: nothing to erase first, no canvas of our own.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -60,37 +60,31 @@ void TGraphControl::paintEvent(QPaintEvent*)
     const GraphPicture picture = compose();
     plot_ = picture.plot;
 
-    const qreal ratio = devicePixelRatioF();
-    QPixmap canvas(size() * ratio);
-    canvas.setDevicePixelRatio(ratio);
-    {
-        QPainter painter(&canvas);
-        painter.setFont(font());
-        DrawFramedRect(painter, picture.client);
-        DrawFramedRect(painter, picture.plot);
+    QPainter painter(this);
+    painter.setFont(font());
+    DrawFramedRect(painter, picture.client);
+    DrawFramedRect(painter, picture.plot);
 
-        painter.setPen(QPen(Qt::black, 1));
-        for (const GraphLine& line : picture.grid)
-            painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+    painter.setPen(QPen(Qt::black, 1));
+    for (const GraphLine& line : picture.grid)
+        painter.drawLine(line.x1, line.y1, line.x2, line.y2);
 
-        painter.setPen(QPen(Qt::red, 1));
-        QVector<QPoint> points;
-        points.reserve(static_cast<int>(picture.stepLine.size()));
-        for (const GraphPoint& p : picture.stepLine)
-            points.append(QPoint(p.x, p.y));
-        if (!points.isEmpty())
-            painter.drawPolyline(points.constData(), points.size());
+    painter.setPen(QPen(Qt::red, 1));
+    QVector<QPoint> points;
+    points.reserve(static_cast<int>(picture.stepLine.size()));
+    for (const GraphPoint& p : picture.stepLine)
+        points.append(QPoint(p.x, p.y));
+    if (!points.isEmpty())
+        painter.drawPolyline(points.constData(), points.size());
 
-        painter.setPen(QPen(QColor(255, 255, 0), 1));
-        for (const GraphLine& line : picture.cross)
-            painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+    painter.setPen(QPen(QColor(255, 255, 0), 1));
+    for (const GraphLine& line : picture.cross)
+        painter.drawLine(line.x1, line.y1, line.x2, line.y2);
 
-        painter.setPen(Qt::black);
-        const int ascent = painter.fontMetrics().ascent();
-        for (const GraphLabel& label : picture.labels)
-            painter.drawText(label.x, label.y + ascent, QString::fromStdString(label.text));
-    }
-    QPainter(this).drawPixmap(0, 0, canvas);
+    painter.setPen(Qt::black);
+    const int ascent = painter.fontMetrics().ascent();
+    for (const GraphLabel& label : picture.labels)
+        painter.drawText(label.x, label.y + ascent, QString::fromStdString(label.text));
 }
 
 void TGraphControl::mousePressEvent(QMouseEvent* event)
