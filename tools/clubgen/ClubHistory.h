@@ -17,11 +17,6 @@ struct Skill {
     int typicalScore;
 };
 
-inline ResultEntry Stamp(int score, const QDateTime& when)
-{
-    return MakeResultEntry(score, when);
-}
-
 // results: how many results each block gets (more than 500 wraps the rings).
 inline void FillHistory(PlayerRecord& record, int results, unsigned seed)
 {
@@ -44,14 +39,14 @@ inline void FillHistory(PlayerRecord& record, int results, unsigned seed)
         for (int game = 0; game < StatisticsGameCount; ++game) {
             when = when.addSecs(60 + int(600 * chance(rng)));
             const int score = play(game);
-            AddResult(record.gameStats[game], Stamp(score, when));
+            AddResult(record.gameStats[game], MakeResultEntry(score, when));
             tour += score;
             if (game < 8)
                 smallTour += score;
         }
         // Not every evening is a tour, but the rings should fill like the games' do.
-        AddResult(record.tourStats, Stamp(tour, when));
-        AddResult(record.smallTourStats, Stamp(smallTour, when));
+        AddResult(record.tourStats, MakeResultEntry(tour, when));
+        AddResult(record.smallTourStats, MakeResultEntry(smallTour, when));
         when = when.addSecs(3600 * (4 + int(40 * chance(rng))));
     }
 }
