@@ -45,9 +45,5 @@ enum CommandId : int {
     CmExit = 24310,
 };
 
-// The command that starts game kind k, and back; -1 when the number is none of them.
-int GameCommand(int gameKind);
+// The game kind a command starts; -1 when the number is none of them.
 int GameKindOfCommand(int command);
-// The command that shows the rules of game kind k, and back; -1 when none.
-int RulesCommand(int gameKind);
-int GameKindOfRulesCommand(int command);
