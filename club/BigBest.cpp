@@ -18,9 +18,9 @@ TBigBest::TBigBest(QWidget* parent) : TStatWindow(5, Tr("Glory hall", "Зал с
 
     // The pages get finished lines only: nothing here refers into the club table afterwards.
     QWidget* const pages = pageParent();
-    addPage(Tr("Tour", "Полный тур"),
+    addPage(TourTabName(),
             new TRatingDlg(ResultLines(club, RankResults(club, &PlayerRecord::tourStats)), pages));
-    addPage(Tr("Small tour", "Малый тур"),
+    addPage(SmallTourTabName(),
             new TRatingDlg(ResultLines(club, RankResults(club, &PlayerRecord::smallTourStats)), pages));
     addPage(Tr("General rating", "Общий рейтинг"),
             new TRatingDlg(GeneralRatingLines(club, RankGeneralRating(club)), pages));

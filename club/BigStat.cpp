@@ -21,9 +21,9 @@ const GameStatistics& TabBlock(const PlayerRecord& record, int tab)
 QString TabName(int tab)
 {
     if (tab == 10)
-        return Tr("Tour", "Полный тур");
+        return TourTabName();
     if (tab == 11)
-        return Tr("Small tour", "Малый тур");
+        return SmallTourTabName();
     return GameTabName(tab);
 }
 

@@ -104,3 +104,7 @@ QString GameTabName(int game)
         return QString();
     return Tr(names[game][0], names[game][1]);
 }
+
+QString TourTabName() { return Tr("Tour", "Полный тур"); }
+
+QString SmallTourTabName() { return Tr("Small tour", "Малый тур"); }

@@ -39,3 +39,6 @@ private:
 
 // A game's name on a tab, by GameKind, in the interface language.
 QString GameTabName(int game);
+// The tabs of the full and the small tour, in the interface language.
+QString TourTabName();
+QString SmallTourTabName();
