@@ -5,6 +5,7 @@
 #include "app/Enablers.h"
 #include "app/MenuTable.h"
 #include "app/Pictures.h"
+#include "club/StatDialogUnits.h"
 #include "core/Settings.h"
 
 #include <QAction>
@@ -76,8 +77,7 @@ TSDIDecFrame::TSDIDecFrame(const QString& caption, QWidget* parent) : QMainWindo
     refreshCommands();
     // Without being maximised, the frame is the size of its client template (440 x 270 dialog
     // units of the default font).
-    const QFontMetrics fm(font());
-    resize(440 * fm.averageCharWidth() / 4, 270 * fm.height() / 8 + menuBar()->sizeHint().height());
+    resize(DialogUnits(this, 440, 270) + QSize(0, menuBar()->sizeHint().height()));
 }
 
 QAction* TSDIDecFrame::commandAction(int command, const QString& text,
