@@ -36,8 +36,7 @@ TBigStat::TBigStat(const PlayerRecord* player, int gameKind, QWidget* parent)
     // a merge of the club file reach an open window.
     std::unique_ptr<PlayerRecord> empty;
     if (!player) {
-        empty = std::make_unique<PlayerRecord>();
-        *empty = PlayerRecord{};
+        empty = std::make_unique<PlayerRecord>(); // value-initialised: all zero
         player = empty.get();
     }
     for (int tab = 0; tab < StatisticsTabCount; ++tab)
