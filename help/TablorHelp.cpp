@@ -96,9 +96,10 @@ TTablorHelp::TTablorHelp(QWidget* parent, const QString& caption, const QString&
     layout->addLayout(buttons);
 
     resize(dialogUnits(font, 284, 186));
-    if (parent)
-        move(parent->mapToGlobal(QPoint(0, 0)) + QPoint(dialogUnits(font, 50, 20).width(),
-                                                        dialogUnits(font, 50, 20).height()));
+    if (parent) {
+        const QSize offset = dialogUnits(font, 50, 20);
+        move(parent->mapToGlobal(QPoint(offset.width(), offset.height())));
+    }
 
     fill();
 }
