@@ -11,8 +11,8 @@ bool Foundations::takes(int foundation, int card) const
         return false;
     const int t = top[foundation];
     if (t < 0)
-        return card % 13 == 0;
-    return card / 13 == t / 13 && card % 13 == t % 13 + 1;
+        return CardRank(card) == 0;
+    return CardSuit(card) == CardSuit(t) && CardRank(card) == CardRank(t) + 1;
 }
 
 int Foundations::firstTaking(int card) const
@@ -73,5 +73,5 @@ std::string CardText(int card)
         return "--";
     static const char ranks[] = "A23456789TJQK";
     static const char suits[] = "CDHS";
-    return {ranks[card % 13], suits[card / 13]};
+    return {ranks[CardRank(card)], suits[CardSuit(card)]};
 }

@@ -3,6 +3,8 @@
 // up by suit, the AutoPlay limit, the shuffled deck of a deal and short card names for dumps.
 // Nothing here knows a widget: rules are plain values that tests can copy and compare.
 
+#include "table/CardId.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -20,13 +22,12 @@ struct CardSpot {
 };
 
 // Card ranks as players count them: Ace 1 .. King 13.
-constexpr int PlayerRank(int card) { return card % 13 + 1; }
+constexpr int PlayerRank(int card) { return CardRank(card) + 1; }
 // `lower` goes on `higher` in a column built down in alternating colours.
 constexpr bool BuildsDownAlternating(int lower, int higher)
 {
-    const bool lowerRed = lower / 13 == 1 || lower / 13 == 2;
-    const bool higherRed = higher / 13 == 1 || higher / 13 == 2;
-    return lower >= 0 && higher >= 0 && higher % 13 == lower % 13 + 1 && lowerRed != higherRed;
+    return lower >= 0 && higher >= 0 && CardRank(higher) == CardRank(lower) + 1
+           && IsRed(lower) != IsRed(higher);
 }
 
 // Four foundations built up by suit from the Ace; a foundation's suit is that of its Ace.
@@ -38,7 +39,7 @@ struct Foundations {
     // The first foundation, 0 to 3, that takes the card, or -1.
     int firstTaking(int card) const;
     void put(int foundation, int card) { top[foundation] = card; }
-    int suit(int foundation) const { return top[foundation] < 0 ? -1 : top[foundation] / 13; }
+    int suit(int foundation) const { return top[foundation] < 0 ? -1 : CardSuit(top[foundation]); }
     // Cards on all four foundations together.
     int cardCount() const;
     // 1 while any foundation is empty, else the lowest top rank (Ace 1 .. King 13) plus 1.
