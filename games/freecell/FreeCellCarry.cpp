@@ -37,6 +37,17 @@ void step(FreeCellTable& table, FreeCellPile from, FreeCellPile to, CarryPlan& p
     table.put(to, table.take(from));
 }
 
+// Brings the parked cards onto column `to`, last parked first: those in columns, then those in
+// free cells.
+void unpark(FreeCellTable& table, const std::vector<FreeCellPile>& parkedColumns,
+            const std::vector<FreeCellPile>& parkedCells, int to, CarryPlan& plan)
+{
+    for (auto it = parkedColumns.rbegin(); it != parkedColumns.rend(); ++it)
+        step(table, *it, columnPile(to), plan);
+    for (auto it = parkedCells.rbegin(); it != parkedCells.rend(); ++it)
+        step(table, *it, columnPile(to), plan);
+}
+
 int lowestEmptyColumn(const FreeCellTable& table, int except)
 {
     for (int c = 0; c < ColumnCount; ++c)
@@ -78,10 +89,7 @@ void columnMove(FreeCellTable& table, int source, int empty, int limitCard, Carr
     }
     if (!src.empty())
         step(table, columnPile(source), columnPile(empty), plan);
-    for (auto it = parkedColumns.rbegin(); it != parkedColumns.rend(); ++it)
-        step(table, *it, columnPile(empty), plan);
-    for (auto it = parkedCells.rbegin(); it != parkedCells.rend(); ++it)
-        step(table, *it, columnPile(empty), plan);
+    unpark(table, parkedColumns, parkedCells, empty, plan);
 }
 
 CarryOutcome carry(FreeCellTable& table, int source, int target, CarryPlan& plan)
@@ -117,10 +125,7 @@ CarryOutcome carry(FreeCellTable& table, int source, int target, CarryPlan& plan
             --below;
         }
         step(table, columnPile(source), columnPile(target), plan);
-        for (auto it = parkedColumns.rbegin(); it != parkedColumns.rend(); ++it)
-            step(table, *it, columnPile(target), plan);
-        for (auto it = parkedCells.rbegin(); it != parkedCells.rend(); ++it)
-            step(table, *it, columnPile(target), plan);
+        unpark(table, parkedColumns, parkedCells, target, plan);
         return {CarryOutcome::Carry, most, {}};
     }
 
