@@ -160,8 +160,7 @@ TDeckSel::TDeckSel(QWidget* parent) : QDialog(parent)
 
     connect(list_, &QListWidget::itemSelectionChanged, this, &TDeckSel::updatePreviews);
     connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        list_->setCurrentItem(item);
-        updatePreviews();
+        list_->setCurrentItem(item); // a changed selection updates the previews itself
         useSelected();
     });
     connect(use_, &QPushButton::clicked, this, &TDeckSel::useSelected);
