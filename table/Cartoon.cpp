@@ -25,9 +25,10 @@ QSlider* makeSlider(QWidget* parent, int low, int high, int position, const QStr
     return slider;
 }
 
-QLabel* makeReadout(QWidget* parent, const char* initial)
+// Its text comes from showReadouts.
+QLabel* makeReadout(QWidget* parent)
 {
-    auto* label = new QLabel(QString::fromLatin1(initial), parent);
+    auto* label = new QLabel(parent);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignCenter);
     label->setMinimumWidth(48);
@@ -46,8 +47,8 @@ TCartoon::TCartoon(QWidget* parent) : QDialog(parent)
     const QString pauseTitle = Tr("Pause between frames, msec", "Пауза между кадрами, мсек");
     frames_ = makeSlider(this, 20, 300, FrameCount * 10, framesTitle);
     pause_ = makeSlider(this, 20, 200, FrameDelay, pauseTitle);
-    framesReadout_ = makeReadout(this, "10");
-    pauseReadout_ = makeReadout(this, "50");
+    framesReadout_ = makeReadout(this);
+    pauseReadout_ = makeReadout(this);
 
     ok_ = new QPushButton(Tr("OK", "Установить"), this);
     ok_->setDefault(true);
