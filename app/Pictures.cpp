@@ -365,17 +365,12 @@ public:
         DrawIcon(*painter, side);
         painter->restore();
     }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
         const int side = std::min(size.width(), size.height());
         if (QPixmap* cached = cache_.object(side))
             return *cached;
-        QPixmap made(side, side);
-        made.fill(Qt::transparent);
-        {
-            QPainter p(&made);
-            paint(&p, QRect(0, 0, side, side), mode, state);
-        }
+        const QPixmap made = ProgramIconPixmap(side);
         cache_.insert(side, new QPixmap(made));
         return made;
     }
