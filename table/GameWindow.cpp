@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "core/Sound.h"
 #include "core/Texts.h"
+#include "table/CardArt.h"
 #include "table/CardPictures.h"
 #include "table/CardWindow.h"
 #include "table/SolStatic.h"
@@ -557,7 +558,7 @@ void TGameWindow::paintEvent(QPaintEvent*)
             scaledBackground_ = ScaledBackground(background_, want, ratio);
         p.drawPixmap(0, 0, scaledBackground_);
     } else {
-        p.fillRect(rect(), QColor(0, 128, 0));
+        p.fillRect(rect(), TableGreen()); // the felt the card corners are drawn for
         p.setPen(Qt::black);
         p.setBrush(Qt::NoBrush);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
