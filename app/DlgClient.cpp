@@ -15,6 +15,7 @@
 #include "core/Settings.h"
 #include "core/Texts.h"
 #include "help/TablorHelp.h"
+#include "table/CardArt.h"
 #include "table/CardPictures.h"
 #include "table/Cartoon.h"
 #include "table/Config.h"
@@ -30,8 +31,6 @@
 #include <QTimer>
 
 namespace {
-
-const QColor TableGreen(0, 128, 0);
 
 // How often a close that arrived during a move looks again whether the move has ended.
 constexpr int ClosePollMs = 50;
@@ -74,7 +73,7 @@ void TTabloraDlgClient::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (background_.isNull())
-        p.fillRect(rect(), TableGreen);
+        p.fillRect(rect(), TableGreen());
     else
         p.drawPixmap(rect(), background_);
 }
