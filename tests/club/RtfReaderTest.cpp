@@ -386,11 +386,12 @@ TEST(RtfReaderTest, ShippedLoginHelpReadsCleanly)
         EXPECT_FALSE(text.contains('\\')) << c.file;
         EXPECT_FALSE(text.contains('{')) << c.file;
         EXPECT_FALSE(text.contains(QChar(0xFFFD))) << c.file;
-        bool anyBold = false;
+        // Headings and the names of buttons stand out by their colour.
+        bool anyColoured = false;
         for (const RtfParagraph& p : doc.paragraphs)
             for (const RtfRun& r : p.runs)
-                anyBold = anyBold || r.format.bold;
-        EXPECT_TRUE(anyBold) << c.file;
+                anyColoured = anyColoured || r.format.color.isValid();
+        EXPECT_TRUE(anyColoured) << c.file;
     }
 }
 
