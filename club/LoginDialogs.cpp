@@ -83,7 +83,21 @@ QFont clubListFont()
     // Unhinted outlines read the same at this size and spare fitting every glyph to the pixel
     // grid before the dialog can show.
     f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
+    // The dialog shows only what a member's name can hold, code page 1251. When the face has all
+    // of it, no stand-in faces are needed, and not gathering them makes the dialog show sooner;
+    // a face that lacks some character keeps the usual stand-ins.
+    QFont alone = f;
+    alone.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetrics metrics(alone);
+    QByteArray shown;
+    for (int byte = 0x20; byte <= 0xFF; ++byte)
+        // DEL, the one undefined byte and the soft hyphen show nothing of their own.
+        if (byte != 0x7F && byte != 0x98 && byte != 0xAD)
+            shown.append(char(byte));
+    for (const QChar c : FromCp1251(shown))
+        if (!metrics.inFont(c))
+            return f;
+    return alone;
 }
 
 } // namespace

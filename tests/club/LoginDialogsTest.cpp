@@ -478,6 +478,24 @@ TEST_F(LoginDialogsTest, UnreadableClubOffersRetryOrQuitAndNeverJoining)
     EXPECT_EQ(ClubCount(), 0);
 }
 
+// The dialog goes without stand-in faces only when its own face shows every character a name
+// can hold; otherwise a letter missing from the face would show as an empty box.
+TEST_F(LoginDialogsTest, DialogFontShowsEveryCharacterANameCanHold)
+{
+    TClubList club;
+    const QFont font = club.nameEdit()->font();
+    EXPECT_EQ(font.styleHint(), QFont::TypeWriter);
+    if (!(font.styleStrategy() & QFont::NoFontMerging))
+        return; // the face lacks something: the usual stand-ins fill in
+    const QFontMetrics metrics(font);
+    for (int byte = 0x20; byte <= 0xFF; ++byte) {
+        if (byte == 0x7F || byte == 0x98 || byte == 0xAD)
+            continue;
+        const QChar c = FromCp1251(QByteArray(1, char(byte))).front();
+        EXPECT_TRUE(metrics.inFont(c)) << byte;
+    }
+}
+
 TEST_F(LoginDialogsTest, DialogUnitsScaleWithTheFont)
 {
     QFont small(QStringLiteral("DejaVu Sans Mono"));
