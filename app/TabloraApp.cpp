@@ -22,6 +22,9 @@ TSDIDecFrame* TTabloraApp::InitMainWindow()
     if (const QScreen* screen = frame_->screen())
         frame_->setGeometry(screen->availableGeometry());
     frame_->showMaximized();
+    // The login dialog that had the keyboard is gone: the table takes it, so that its shortcuts
+    // work at once, also where no window manager hands it over.
+    frame_->activateWindow();
     // Sound playback is loaded once the frame is up rather than with the first sound, so that the
     // first card picked sounds at once; the login never waits for it.
     if (SoundFlag)
