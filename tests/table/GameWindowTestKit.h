@@ -8,7 +8,9 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QStringList>
 #include <QTest>
+#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -18,19 +20,23 @@
 
 namespace game_test {
 
-// Everything a rules object asked of the window, in order.
+// Everything a rules object asked of the window, in order. Questions with more than an OK
+// button get `answer`; a game's own dialog takes the next of `dialogAnswers`, and is cancelled
+// (0) when there are none left.
 struct RecordingEffects : GameEffects {
-    std::vector<std::string> sounds;
+    QStringList sounds;
     int backUps = 0;
     std::vector<CardSpot> sends;
     std::vector<TableAction> actions;
-    std::vector<QString> asked;
+    std::vector<AskRecord> asked;
     AskAnswer answer = AskAnswer::No;
+    int dialogs = 0;
+    std::deque<int> dialogAnswers;
     std::function<void()> onBackUp; // e.g. copy the rules to check what the snapshot holds
     QSize table{640, 480};
     QPoint pointer;
 
-    void playSound(const char* name) override { sounds.emplace_back(name); }
+    void playSound(const char* name) override { sounds << QString::fromLatin1(name); }
     void saveBackUp() override
     {
         ++backUps;
@@ -42,14 +48,33 @@ struct RecordingEffects : GameEffects {
     {
         actions.insert(actions.end(), a.begin(), a.end());
     }
-    AskAnswer ask(const QString& text, const QString&, AskButtons, AskIcon) override
+    AskAnswer ask(const QString& text, const QString& caption, AskButtons buttons,
+                  AskIcon icon) override
     {
-        asked.push_back(text);
-        return answer;
+        asked.push_back({text, caption, buttons, icon});
+        return buttons == AskButtons::Ok ? AskAnswer::Ok : answer;
+    }
+    int askDialog(const DialogRun&) override
+    {
+        ++dialogs;
+        if (dialogAnswers.empty())
+            return 0;
+        const int a = dialogAnswers.front();
+        dialogAnswers.pop_front();
+        return a;
     }
     QSize tableSize() const override { return table; }
     QPoint pointerPos() const override { return pointer; }
-    void clear() { *this = RecordingEffects(); }
+    // Forgets what was recorded; the answers and the table stay as the test set them.
+    void clear()
+    {
+        sounds.clear();
+        backUps = 0;
+        sends.clear();
+        actions.clear();
+        asked.clear();
+        dialogs = 0;
+    }
 };
 
 // "AC", "TD", "KS" ... into a card id (rank A 2-9 T J Q K, suit C D H S).

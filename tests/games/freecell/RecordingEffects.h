@@ -1,66 +1,21 @@
 #pragma once
-// GameEffects for rules tests: records what the rules asked for, answers the empty-column
-// question from a script, and plays a carry's steps back through the rules the way the game
-// window does (each step selects its card, then puts it on its target).
+// Rules tests record what the rules asked for, answer the empty-column question from a script,
+// and play a carry's steps back through the rules the way the game window does (each step
+// selects its card, then puts it on its target).
 
 #include "games/freecell/FreeCellRules.h"
-#include "table/GameEffects.h"
+#include "tests/table/GameWindowTestKit.h"
 
 #include <gtest/gtest.h>
 
-#include <QPoint>
 #include <QSize>
-#include <QStringList>
-#include <deque>
 #include <vector>
 
 namespace freecell_test {
 
-struct RecordingEffects : GameEffects {
-    QStringList sounds;
-    int backUps = 0;
-    std::vector<CardSpot> sends;
-    std::vector<TableAction> actions;
-    std::vector<AskRecord> asked;
-    int dialogs = 0;
-    std::deque<int> dialogAnswers; // when empty, the question is cancelled
-    QPoint pointer;
-    QSize table{800, 600};
-
-    void playSound(const char* name) override { sounds << QString::fromLatin1(name); }
-    void saveBackUp() override { ++backUps; }
-    void sendToFoundation(CardSpot spot) override { sends.push_back(spot); }
-    void runActions(const std::vector<TableAction>& a) override
-    {
-        actions.insert(actions.end(), a.begin(), a.end());
-    }
-    AskAnswer ask(const QString& text, const QString& caption, AskButtons buttons,
-                  AskIcon icon) override
-    {
-        asked.push_back({text, caption, buttons, icon});
-        return AskAnswer::Ok;
-    }
-    int askDialog(const DialogRun&) override
-    {
-        ++dialogs;
-        if (dialogAnswers.empty())
-            return 0;
-        const int a = dialogAnswers.front();
-        dialogAnswers.pop_front();
-        return a;
-    }
-    QPoint pointerPos() const override { return pointer; }
-    QSize tableSize() const override { return table; }
-
-    void clear()
-    {
-        sounds.clear();
-        backUps = 0;
-        sends.clear();
-        actions.clear();
-        asked.clear();
-        dialogs = 0;
-    }
+// The games' recorder on a table of 800 x 600, the size the pointer cases are written for.
+struct RecordingEffects : game_test::RecordingEffects {
+    RecordingEffects() { table = QSize(800, 600); }
 };
 
 // Plays the recorded steps through the rules' own callbacks, with Programmatic events, and

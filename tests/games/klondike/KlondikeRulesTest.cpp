@@ -21,7 +21,7 @@ void PrintTo(const CardSpot& spot, std::ostream* os)
 
 namespace {
 
-using Sounds = std::vector<std::string>;
+using Sounds = QStringList;
 constexpr int K = KlondikeColumnRows;
 
 // "[2C] 9D 8S": a column from row 0 down; bracketed cards lie face down.
