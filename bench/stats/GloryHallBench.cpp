@@ -2,10 +2,12 @@
 // first page, side by side with reading that club's file. Run it from a Release build:
 //   bench_glory_hall --benchmark_min_time=2
 // The hall ranks every stored result of every member, so it should stay within about three
-// times the cost of loading the club.
+// times the cost of loading the club. Opening one member's statistics (every game's page is
+// built at once) is measured beside them.
 
 #include "bench/support/FullClub.h"
 #include "club/BigBest.h"
+#include "club/BigStat.h"
 #include "club/Club.h"
 
 #include <QImage>
@@ -41,7 +43,24 @@ void BM_OpenGloryHallAndPaint(benchmark::State& state)
     }
 }
 
+void BM_OpenStatisticsAndPaint(benchmark::State& state)
+{
+    PrepareFullClub(Players);
+    UnloadClub();
+    LoadClub();
+    QImage frame;
+    for (auto _ : state) {
+        TBigStat stats(&ClubRecord(0), 0);
+        stats.resize(stats.sizeHint());
+        if (frame.size() != stats.size())
+            frame = QImage(stats.size(), QImage::Format_ARGB32_Premultiplied);
+        stats.render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_OpenStatisticsAndPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadClubFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenGloryHallAndPaint)->Unit(benchmark::kMillisecond);
