@@ -13,10 +13,11 @@ namespace {
 
 SoundSink sink;
 
-// The loaded module's functions; both null until it has loaded.
+// The loaded module's functions; all null until it has loaded.
 struct Module {
     TabloraSoundPlayFn play = nullptr;
     TabloraSoundStopFn stop = nullptr;
+    TabloraSoundCloseFn close = nullptr;
     bool tried = false;
     QString file; // set by SetSoundModuleFile
 };
@@ -25,6 +26,12 @@ Module& module()
 {
     static Module m;
     return m;
+}
+
+void closeModule()
+{
+    if (module().close)
+        module().close();
 }
 
 bool loadModule()
@@ -50,13 +57,23 @@ bool loadModule()
         reinterpret_cast<TabloraSoundVersionFn>(library->resolve("tablora_sound_module_version"));
     const auto play = reinterpret_cast<TabloraSoundPlayFn>(library->resolve("tablora_sound_play"));
     const auto stop = reinterpret_cast<TabloraSoundStopFn>(library->resolve("tablora_sound_stop"));
-    if (!version || !play || !stop || version() != TABLORA_SOUND_MODULE_VERSION) {
+    const auto close =
+        reinterpret_cast<TabloraSoundCloseFn>(library->resolve("tablora_sound_close"));
+    if (!version || !play || !stop || !close || version() != TABLORA_SOUND_MODULE_VERSION) {
         library->unload();
         delete library;
         return false;
     }
     m.play = play;
     m.stop = stop;
+    m.close = close;
+    // The sound card is let go while the application object still exists; audio objects left
+    // for the end of the process would outlive what they were made with.
+    static bool closesAtQuit = false;
+    if (!closesAtQuit) {
+        qAddPostRoutine(closeModule);
+        closesAtQuit = true;
+    }
     return true;
 }
 
@@ -91,8 +108,7 @@ bool LoadSoundModule() { return loadModule(); }
 
 void SetSoundModuleFile(const QString& path)
 {
-    if (module().stop)
-        module().stop();
+    closeModule();
     module() = Module{};
     module().file = path;
 }

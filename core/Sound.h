@@ -32,6 +32,7 @@ QString InstalledSoundModuleDir();
 // to load is not tried again.
 bool LoadSoundModule();
 // Uses this module file instead of looking beside the program (tests). An empty path goes back to
-// looking beside the program. Forgets the module in use and an earlier failure, so the next sound
-// loads anew (a library once loaded stays in memory).
+// looking beside the program. Closes the module in use and forgets it and an earlier failure, so
+// the next sound loads anew (a library once loaded stays in memory). A loaded module is also
+// closed when the application object goes.
 void SetSoundModuleFile(const QString& path);

@@ -3,7 +3,7 @@
 // functions, so that the program finds them by name once it has loaded the module.
 
 // Raised whenever the functions below change; the program uses a module only of its own version.
-#define TABLORA_SOUND_MODULE_VERSION 1
+#define TABLORA_SOUND_MODULE_VERSION 2
 
 // The file name of the module, and where an installed program looks for it, relative to its
 // executable's folder (the build tree keeps it beside the executable).
@@ -16,4 +16,7 @@ using TabloraSoundVersionFn = int (*)();
 using TabloraSoundPlayFn = void (*)(const char* utf8Path);
 // Stops whatever is playing.
 using TabloraSoundStopFn = void (*)();
+// Stops playing and lets go of the sound card; the program calls it before its application
+// object goes. A later sound opens the card again.
+using TabloraSoundCloseFn = void (*)();
 }

@@ -1,4 +1,4 @@
-// A stand-in for libtablora_sound.so with the same three functions, which only writes down how it
+// A stand-in for libtablora_sound.so with the same functions, which only writes down how it
 // was called; the sound tests load it in place of the real module to see what the program asks.
 
 #include "core/soundmod/SoundModule.h"
@@ -16,6 +16,7 @@ extern "C" {
 int tablora_sound_module_version() { return version; }
 void tablora_sound_play(const char* utf8Path) { calls.push_back(std::string("play ") + utf8Path); }
 void tablora_sound_stop() { calls.emplace_back("stop"); }
+void tablora_sound_close() { calls.emplace_back("close"); }
 
 // For the tests.
 int fake_sound_call_count() { return int(calls.size()); }

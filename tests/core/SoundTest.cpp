@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QtGlobal>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -206,10 +207,10 @@ TEST(SoundModule, WavesReachTheModuleAsAbsolutePaths)
                            "play " + Absolute("sounds/tour.wav"),
                            "play " + Absolute(shipped.filePath("sounds/win1.wav")), "stop"}));
 
-    // Changing the module stops the one in use.
+    // Changing the module closes the one in use.
     SetSoundModuleFile(QStringLiteral(TABLORA_FAKE_SOUND_MODULE_FILE));
     EXPECT_EQ(fake.calls().size(), 5);
-    EXPECT_EQ(fake.calls().value(4), "stop");
+    EXPECT_EQ(fake.calls().value(4), "close");
 
     fake.reset(TABLORA_SOUND_MODULE_VERSION + 1);
     EXPECT_FALSE(LoadSoundModule());
@@ -217,4 +218,33 @@ TEST(SoundModule, WavesReachTheModuleAsAbsolutePaths)
     StopSounds();
     EXPECT_TRUE(fake.calls().isEmpty());
     SetSoundModuleFile(QString());
+}
+
+// A process that ends right after starting sounds ends at once and cleanly, and lets go of the
+// module on the way out, after its last sound. Run many times: a sound still being prepared when
+// the process ends must not hold it up or crash it.
+TEST(SoundModule, TheProgramEndsCleanlyRightAfterStartingSounds)
+{
+    const QString data = testing_support::BuildDataDir();
+    const QStringList plays = {"play " + Absolute(data + "/sounds/select.wav"),
+                               "play " + Absolute(data + "/sounds/table.wav"),
+                               "play " + Absolute(data + "/sounds/win4.wav"),
+                               "play " + Absolute(data + "/sounds/tour.wav"),
+                               "play " + Absolute(data + "/sounds/one_move.wav")};
+    struct Case { const char* what; QString module; int runs; QStringList printed; };
+    const Case cases[] = {
+        {"stand-in", QStringLiteral(TABLORA_FAKE_SOUND_MODULE_FILE), 1, plays + QStringList{"close"}},
+        {"our module", QStringLiteral(TABLORA_SOUND_MODULE_FILE), 12, {}},
+    };
+    for (const Case& c : cases) {
+        for (int run = 0; run < c.runs; ++run) {
+            QProcess probe;
+            probe.start(QStringLiteral(TABLORA_SOUND_EXIT_PROBE), {c.module, data});
+            ASSERT_TRUE(probe.waitForFinished(60000)) << c.what << ": still running";
+            EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit) << c.what << " run " << run;
+            EXPECT_EQ(probe.exitCode(), 0) << c.what << " run " << run;
+            const QString out = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+            EXPECT_EQ(out.isEmpty() ? QStringList() : out.split('\n'), c.printed) << c.what;
+        }
+    }
 }
