@@ -114,21 +114,5 @@ TEST(WaveFile, ReadsTheFormatsOfPlainWaves)
         EXPECT_EQ(w.sampleRate, c.rate) << c.what;
         EXPECT_EQ(w.frames.toHex(), c.frames.toHex()) << c.what;
     }
-}
-
-// Every wave the program ships reads as 16-bit mono at 22,050 Hz, and a missing file reads as no
-// sound.
-TEST(WaveFile, TheShippedWavesRead)
-{
-    const QDir sounds(testing_support::BuildDataDir() + "/sounds");
-    const QStringList files = sounds.entryList({"*.wav"}, QDir::Files);
-    ASSERT_FALSE(files.isEmpty());
-    for (const QString& name : files) {
-        const WaveSound w = ReadWaveFile(sounds.filePath(name));
-        EXPECT_TRUE(w.isValid()) << qPrintable(name);
-        EXPECT_EQ(w.sample, WaveSound::Sample::Int16) << qPrintable(name);
-        EXPECT_EQ(w.channels, 1) << qPrintable(name);
-        EXPECT_EQ(w.sampleRate, 22050) << qPrintable(name);
-    }
-    EXPECT_FALSE(ReadWaveFile(sounds.filePath("no_such.wav")).isValid());
+    EXPECT_FALSE(ReadWaveFile(QDir::current().filePath("no_such.wav")).isValid());
 }

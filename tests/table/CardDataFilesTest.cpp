@@ -1,3 +1,4 @@
+#include "core/soundmod/WaveFile.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -11,48 +12,25 @@
 
 namespace {
 
-struct WaveInfo {
-    bool valid = false;
-    int channels = 0, bits = 0, rate = 0;
-    double seconds = 0;
-    QByteArray samples;
-};
-
-WaveInfo readWave(const QString& path)
+// The sound as the program's own reader sees it, once the file's RIFF header has been found to
+// give the file's true length...
+WaveSound readWave(const QString& path)
 {
-    WaveInfo w;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return w;
+        return {};
     const QByteArray b = f.readAll();
-    auto u16 = [&](int at) { return qFromLittleEndian<quint16>(b.constData() + at); };
-    auto u32 = [&](int at) { return qFromLittleEndian<quint32>(b.constData() + at); };
-    if (b.size() < 44 || b.left(4) != "RIFF" || b.mid(8, 4) != "WAVE" || u32(4) != quint32(b.size() - 8))
-        return w;
-    // Walk the chunks; a reader must not assume "data" follows "fmt " directly.
-    int at = 12;
-    bool haveFormat = false;
-    while (at + 8 <= b.size()) {
-        const QByteArray id = b.mid(at, 4);
-        const quint32 size = u32(at + 4);
-        if (at + 8 + qint64(size) > b.size())
-            return w;
-        if (id == "fmt ") {
-            if (u16(at + 8) != 1)
-                return w; // PCM only
-            w.channels = u16(at + 10);
-            w.rate = int(u32(at + 12));
-            w.bits = u16(at + 22);
-            haveFormat = true;
-        } else if (id == "data" && haveFormat) {
-            w.samples = b.mid(at + 8, int(size));
-            w.seconds = double(size) / (w.rate * w.channels * (w.bits / 8));
-            w.valid = true;
-        }
-        at += 8 + int(size) + int(size & 1);
-    }
-    return w;
+    if (b.size() < 8 || qFromLittleEndian<quint32>(b.constData() + 4) != quint32(b.size() - 8))
+        return {};
+    // ... and its data chunk is whole.
+    const qsizetype data = b.indexOf("data");
+    if (data < 0 || data + 8 > b.size()
+        || data + 8 + qint64(qFromLittleEndian<quint32>(b.constData() + data + 4)) > b.size())
+        return {};
+    return ParseWave(b);
 }
+
+} // namespace
 
 TEST(CardDataFilesTest, EverySoundIsAShortDistinctPcmWave)
 {
@@ -69,21 +47,22 @@ TEST(CardDataFilesTest, EverySoundIsAShortDistinctPcmWave)
     };
     QSet<QByteArray> seen;
     for (const Case& c : cases) {
-        const WaveInfo w = readWave(testing_support::BuildDataDir() + "/sounds/" + c.name);
-        ASSERT_TRUE(w.valid) << c.name;
-        EXPECT_EQ(w.bits, 16) << c.name;
-        EXPECT_GE(w.channels, 1) << c.name;
-        EXPECT_GE(w.rate, 8000) << c.name;
-        EXPECT_GE(w.seconds, c.minSeconds) << c.name;
-        EXPECT_LE(w.seconds, c.maxSeconds) << c.name;
+        const WaveSound w = readWave(testing_support::BuildDataDir() + "/sounds/" + c.name);
+        ASSERT_TRUE(w.isValid()) << c.name;
+        EXPECT_EQ(w.sample, WaveSound::Sample::Int16) << c.name;
+        EXPECT_EQ(w.channels, 1) << c.name;
+        EXPECT_EQ(w.sampleRate, 22050) << c.name;
+        const double seconds = double(w.frames.size()) / (w.sampleRate * w.channels * 2);
+        EXPECT_GE(seconds, c.minSeconds) << c.name;
+        EXPECT_LE(seconds, c.maxSeconds) << c.name;
         // Audible, and not clipped to full scale.
         int peak = 0;
-        for (int i = 0; i + 1 < w.samples.size(); i += 2)
-            peak = std::max(peak, std::abs(int(qFromLittleEndian<qint16>(w.samples.constData() + i))));
+        for (int i = 0; i + 1 < w.frames.size(); i += 2)
+            peak = std::max(peak, std::abs(int(qFromLittleEndian<qint16>(w.frames.constData() + i))));
         EXPECT_GT(peak, 3000) << c.name;
         EXPECT_LT(peak, 32767) << c.name;
-        EXPECT_FALSE(seen.contains(w.samples)) << c.name << " repeats another sound";
-        seen.insert(w.samples);
+        EXPECT_FALSE(seen.contains(w.frames)) << c.name << " repeats another sound";
+        seen.insert(w.frames);
     }
 }
 
@@ -107,5 +86,3 @@ TEST(CardDataFilesTest, TableBackgroundIsGreenFelt)
     EXPECT_GT(green, 3 * blue);
     EXPECT_GT(shades.size(), 50) << "a felt has texture, not one flat colour";
 }
-
-} // namespace
