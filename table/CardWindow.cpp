@@ -1,4 +1,5 @@
 #include "table/CardWindow.h"
+#include "table/MoveRunner.h"
 
 #include "core/Clock.h"
 #include "core/Settings.h"
@@ -58,10 +59,6 @@ void installAccessibleFactory()
     }();
     (void)installed;
 }
-
-// Slides longer than this many frames come only from a hand-edited settings file; they would
-// freeze the table for minutes.
-constexpr int MaxFrames = 100;
 
 } // namespace
 
@@ -173,21 +170,17 @@ bool AnimateCard(int x0, int y0, int x1, int y1, TCardWindow* card)
     if (!card)
         return false;
     // Read once: the speed dialog may change them while this slide lets the event loop run.
-    const int frames = std::min(FrameCount, MaxFrames);
-    const int delay = std::clamp(FrameDelay, 0, 1000);
+    const std::vector<QPoint> frames = SlideFrames(x0, y0, x1, y1, FrameCount);
+    const int delay = SlideDelay(FrameDelay);
     const QPointer<TCardWindow> alive(card);
     const bool wasAnimating = CardAnimating;
     CardAnimating = true;
-    if (frames >= 3) {
-        const qint64 dx = (qint64(x1) - x0) / frames;
-        const qint64 dy = (qint64(y1) - y0) / frames;
-        for (int i = 1; i <= frames - 2; ++i) {
-            card->move(int(x0 + i * dx), int(y0 + i * dy));
-            QCoreApplication::processEvents();
-            if (!alive)
-                break;
-            SleepMs(delay);
-        }
+    for (const QPoint& at : frames) {
+        card->move(at);
+        QCoreApplication::processEvents();
+        if (!alive)
+            break;
+        SleepMs(delay);
     }
     CardAnimating = wasAnimating;
     return !alive.isNull();

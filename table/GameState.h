@@ -6,7 +6,6 @@
 #include <functional>
 
 class TGameWindow;
-class TSolStatic;
 
 // The index of a game. It orders the statistics blocks, TourScores, the tour and the tabs.
 enum GameKindValue {
@@ -25,9 +24,7 @@ inline constexpr int GameCount = 10;
 
 extern int GameKind;              // set by the client before a game window is built
 extern TGameWindow* CurrentGame;  // the game on the table, or null
-extern bool GameBusy;             // a game deals, auto-plays or carries cards
+extern bool GameBusy;             // a move of the game runs (set only by its MoveRunner)
 extern bool CardAnimating;        // a card window is sliding
 extern std::function<void()> BackUpHook; // the current game's RestoreBackUp, when it has a snapshot
-extern TSolStatic* ScoreLabel;
-extern TSolStatic* TimeLabel;
 extern std::array<int, GameCount> TourScores;

@@ -11,8 +11,8 @@
 #include "table/CardPictures.h"
 #include "table/CardWindow.h"
 #include "table/SolStatic.h"
+#include "table/TableWidgets.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -21,6 +21,8 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QMultiHash>
+#include <memory>
 
 namespace {
 
@@ -61,45 +63,8 @@ QPixmap ScaledBackground(const QPixmap& source, QSize size, qreal ratio)
 
 void PresetNextDeck(std::vector<int> deck) { presetDeck = std::move(deck); }
 
-void ScheduleAutoPlay()
-{
-    if (CurrentGame)
-        CurrentGame->scheduleAutoPlay();
-}
-
-// Holds GameBusy for one procedure of this window that lets the event loop run. When the last
-// one ends, an AutoPlay pass that had to wait is asked for again.
-class TGameWindow::BusyScope {
-public:
-    explicit BusyScope(TGameWindow* window) : window_(window)
-    {
-        GameBusy = true;
-        ++window->busyDepth_;
-    }
-    ~BusyScope()
-    {
-        if (!window_)
-            return; // the destroy handler has let go of GameBusy
-        if (--window_->busyDepth_ > 0)
-            return;
-        GameBusy = false;
-        if (window_->syncDeferred_) {
-            window_->syncDeferred_ = false;
-            window_->sync();
-        }
-        if (window_->autoPlayDeferred_) {
-            window_->autoPlayDeferred_ = false;
-            window_->scheduleAutoPlay();
-        }
-    }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    QPointer<TGameWindow> window_;
-};
-
-TGameWindow::TGameWindow(QWidget* parent, const GameInfo& info) : QWidget(parent), info_(info)
+TGameWindow::TGameWindow(QWidget* parent, const GameInfo& info)
+    : QWidget(parent), info_(info), runner_(this)
 {
     setWindowTitle(info_.title);
     setAccessibleName(info_.title);
@@ -107,7 +72,8 @@ TGameWindow::TGameWindow(QWidget* parent, const GameInfo& info) : QWidget(parent
     setGeometry(parent ? parent->rect() : QRect(0, 0, 640, 480));
     if (parent)
         parent->installEventFilter(this); // stays the size of the client window
-    GameBusy = false;
+    autoPlayTimer_.setSingleShot(true);
+    connect(&autoPlayTimer_, &QTimer::timeout, this, [this] { autoPlayPass(); });
 
     scoreLabel_ = new TSolStatic(this, 1, Tr("Score:    0", "Счет :    0"), info_.scoreLabel.x(),
                                  info_.scoreLabel.y(), info_.scoreLabel.width(),
@@ -115,30 +81,25 @@ TGameWindow::TGameWindow(QWidget* parent, const GameInfo& info) : QWidget(parent
     timeLabel_ = new TSolStatic(this, 2, Tr("Time :    0", "Время:    0"), info_.timeLabel.x(),
                                 info_.timeLabel.y(), info_.timeLabel.width(),
                                 info_.timeLabel.height());
-    ScoreLabel = scoreLabel_;
-    TimeLabel = timeLabel_;
     labelBottomGap_ = {height() - info_.scoreLabel.y(), height() - info_.timeLabel.y()};
-    background_ = TableBackground();
 }
 
 TGameWindow::~TGameWindow()
 {
-    dying_ = true;
+    // Commands that delete a game wait for its move; should one end anyway (the program goes
+    // away), the move stops here without touching the rules again.
+    runner_.cancel();
+    autoPlayTimer_.stop();
     timer_.stop();
     // A win in the last half second before the game is thrown away must still count.
     if (!gameOver_)
         recordResult(false);
-    dropBackUp();
+    if (backUpSet_ || CurrentGame == this)
+        BackUpHook = nullptr;
     if (info_.storesTourScoreOnClose && info_.kind >= 0 && info_.kind < GameCount)
         TourScores[info_.kind] = score_;
     if (CurrentGame == this)
         CurrentGame = nullptr;
-    if (ScoreLabel == scoreLabel_)
-        ScoreLabel = nullptr;
-    if (TimeLabel == timeLabel_)
-        TimeLabel = nullptr;
-    if (busyDepth_ > 0)
-        GameBusy = false;
 }
 
 void TGameWindow::Deal()
@@ -152,17 +113,18 @@ void TGameWindow::Deal()
     }
     rulesDeal(deck);
     dealt_ = true;
+    dropBackUp(); // the deal itself is never taken back
     sync();
+    updateLabels();
     start_ = TickCount();
     timer_.start(TickInterval, this);
     recordResult(true);
     CurrentGame = this;
-    dropBackUp();
     show();
     scheduleAutoPlay();
 }
 
-// --- the card windows --------------------------------------------------------------------
+// --- the windows --------------------------------------------------------------------------
 
 void TGameWindow::setCallback(TCardWindow* window, int pile)
 {
@@ -187,11 +149,35 @@ void TGameWindow::sync()
     TableView next = rulesView();
     QHash<int, Slot> kept;
     kept.reserve(int(next.windows.size()));
-    std::vector<TCardWindow*> ordered;
-    ordered.reserve(next.windows.size());
+    std::vector<TCardWindow*> ordered(next.windows.size(), nullptr);
+    std::vector<Slot> matched(next.windows.size());
 
-    for (const CardSpec& s : next.windows) {
-        Slot slot = windows_.take(s.key);
+    // A window keeps its key where it can; a card that moved to a place with another key keeps
+    // its window too (found by the card it shows), so that a moving card is one window.
+    for (size_t i = 0; i < next.windows.size(); ++i)
+        matched[i] = windows_.take(next.windows[i].key);
+    QMultiHash<int, Slot> byCard;
+    for (const Slot& free : std::as_const(windows_)) {
+        if (free.window->pictureId >= 0 && free.window->pictureId < 52)
+            byCard.insert(free.window->pictureId, free);
+        else
+            retire(free.window);
+    }
+    windows_.clear();
+    for (size_t i = 0; i < next.windows.size(); ++i) {
+        if (matched[i].window || next.windows[i].pictureId < 0 || next.windows[i].pictureId >= 52)
+            continue;
+        const auto found = byCard.find(next.windows[i].pictureId);
+        if (found == byCard.end())
+            continue;
+        matched[i] = found.value();
+        byCard.erase(found);
+    }
+    for (const Slot& gone : std::as_const(byCard))
+        retire(gone.window);
+    for (size_t i = 0; i < next.windows.size(); ++i) {
+        const CardSpec& s = next.windows[i];
+        Slot slot = matched[i];
         TCardWindow* w = slot.window;
         if (!w) {
             w = new TCardWindow(this, s.pictureId, s.posCode, s.faceUp, s.x, s.y,
@@ -225,13 +211,13 @@ void TGameWindow::sync()
                 w->refresh();
         }
         kept.insert(s.key, slot);
-        ordered.push_back(w);
+        ordered[i] = w;
     }
-    for (const Slot& gone : std::as_const(windows_))
-        retire(gone.window);
     windows_ = std::move(kept);
     ordered_ = std::move(ordered);
     restack();
+    syncButtons(next.buttons);
+    syncPanels(next.panels);
 
     if (next.painted != view_.painted) {
         for (const PaintedCard& p : view_.painted)
@@ -241,6 +227,46 @@ void TGameWindow::sync()
     }
     view_ = std::move(next);
     score_ = rulesScore();
+    checkWin();
+}
+
+void TGameWindow::syncButtons(const std::vector<ButtonSpec>& next)
+{
+    QHash<int, TTableButton*> kept;
+    for (const ButtonSpec& b : next) {
+        TTableButton* button = buttons_.take(b.key);
+        if (!button) {
+            button = new TTableButton(this, b);
+            connect(button, &QAbstractButton::clicked, this, [this, button] {
+                cardEvent(button->spec().pile, button->spec().posCode, Click);
+            });
+        } else {
+            button->apply(b);
+        }
+        kept.insert(b.key, button);
+    }
+    for (TTableButton* gone : std::as_const(buttons_)) {
+        gone->hide();
+        gone->deleteLater(); // may be the button whose press is being handled
+    }
+    buttons_ = std::move(kept);
+}
+
+void TGameWindow::syncPanels(const std::vector<PanelSpec>& next)
+{
+    QHash<int, TTablePanel*> kept;
+    for (const PanelSpec& p : next) {
+        TTablePanel* panel = panels_.take(p.key);
+        if (!panel)
+            panel = new TTablePanel(this, p);
+        else
+            panel->apply(p);
+        panel->raise(); // over the cards
+        kept.insert(p.key, panel);
+    }
+    for (TTablePanel* gone : std::as_const(panels_))
+        delete gone;
+    panels_ = std::move(kept);
 }
 
 void TGameWindow::restack()
@@ -276,57 +302,60 @@ TCardWindow* TGameWindow::cardByKey(int key) const { return windows_.value(key).
 
 std::string TGameWindow::dump() const { return dumpRules() + DumpView(view_); }
 
-// --- the click protocol's plumbing -------------------------------------------------------
+// --- moves -------------------------------------------------------------------------------
+
+void TGameWindow::beginMove(bool autoPlayAfter)
+{
+    runner_.begin([this, autoPlayAfter] {
+        // Whatever a step left (a resize meanwhile, a flashed card) is laid out again.
+        sync();
+        if (autoPlayAfter)
+            scheduleAutoPlay();
+    });
+}
 
 void TGameWindow::cardEvent(int pile, int posCode, int event)
 {
-    if (GameBusy || CardAnimating || dying_)
+    if (runner_.busy() || GameBusy || CardAnimating)
         return;
-    const QPointer<TGameWindow> alive(this);
-    pendingSend_.reset();
-    pendingActions_.clear();
-    {
-        // A callback may ask the player (a refusal, a question in a modal dialog), and the
-        // event loop runs meanwhile: nothing else may start until it has returned.
-        BusyScope busy(this);
-        collectRequests_ = true;
-        rulesCall({pile, posCode}, event);
-        collectRequests_ = false;
-        if (!alive)
-            return;
-        sync();
-    }
+    const int routed = rulesEvent(event);
+    if (routed < 0)
+        return;
+    // A callback may ask the player (a refusal, a question in a modal dialog) and the event
+    // loop runs meanwhile: the move holds the busy state from here, so nothing else starts.
+    beginMove(true);
+    rulesCall({pile, posCode}, routed);
+    sync();
+    runner_.go(); // plays what the callback asked for, then ends the move
+}
 
-    if (pendingSend_) {
-        const CardSpot spot = *pendingSend_;
-        pendingSend_.reset();
-        SendToFoundation(spot);
-        if (!alive)
-            return;
-    }
-    if (!pendingActions_.empty()) {
-        const std::vector<TableAction> actions = std::move(pendingActions_);
-        pendingActions_.clear();
-        BusyScope busy(this);
-        if (!playActions(actions))
-            return;
-    }
-    scheduleAutoPlay();
+void TGameWindow::call(CardSpot spot)
+{
+    rulesCall(spot, Programmatic);
+    sync();
 }
 
 void TGameWindow::playSound(const char* name) { PlaySoundFile(name); }
 
 void TGameWindow::sendToFoundation(CardSpot spot)
 {
-    // Only a player's event may ask; the framework's own steps are complete moves already.
-    if (collectRequests_)
-        pendingSend_ = spot;
+    // Asked for by a player's callback: played once the callback has returned. The
+    // framework's own steps are complete moves already and ask for nothing more.
+    if (!runner_.busy() || runner_.inStep())
+        return;
+    for (Step& step : sendSteps(spot))
+        runner_.then(std::move(step));
 }
 
 void TGameWindow::runActions(const std::vector<TableAction>& actions)
 {
-    if (collectRequests_)
-        pendingActions_.insert(pendingActions_.end(), actions.begin(), actions.end());
+    if (!runner_.busy() || runner_.inStep())
+        return;
+    for (const TableAction& a : actions)
+        runner_.then([this, a] {
+            runner_.next(actionSteps(a));
+            return 0;
+        });
 }
 
 AskAnswer TGameWindow::ask(const QString& text, const QString& caption, AskButtons buttons,
@@ -337,149 +366,201 @@ AskAnswer TGameWindow::ask(const QString& text, const QString& caption, AskButto
 
 int TGameWindow::askDialog(const DialogRun& run) { return run(this); }
 
-bool TGameWindow::letEventsRun()
-{
-    const QPointer<TGameWindow> alive(this);
-    QCoreApplication::processEvents();
-    return !alive.isNull();
-}
-
-bool TGameWindow::slideSelectedTo(CardSpot target)
-{
-    const QPointer<TGameWindow> alive(this);
-    TCardWindow* from = cardAt(rulesSelectedSpot());
-    TCardWindow* to = cardAt(target);
-    if (from && to) {
-        from->raise(); // the card travels over everything it passes
-        AnimateCard(from->x, from->y, to->x, to->y, from);
-        if (!alive)
-            return false;
-    }
-    rulesCall(target, Programmatic);
-    sync(); // a slid window that still shows a card goes back to its place
-    return true;
-}
-
 void TGameWindow::SendToFoundation(CardSpot spot)
 {
-    if (GameBusy || CardAnimating || dying_)
+    if (runner_.busy() || GameBusy || CardAnimating)
         return;
-    BusyScope busy(this);
-    if (!rulesHasSelection()) {
-        // An empty place or a hidden card is never played.
-        if (rulesPlayableCard(spot) == NoCard)
-            return;
-        rulesCall(spot, Programmatic);
-        sync();
-        if (!rulesHasSelection() || !letEventsRun())
-            return;
-    }
-    const std::optional<CardSpot> target = rulesFoundationTarget();
-    if (!target) {
-        if (rulesIsSelected(spot)) {
-            rulesCall(spot, Programmatic); // unselect
-            sync();
-        }
-        return;
-    }
-    SaveBackUp();
-    slideSelectedTo(*target);
+    beginMove(true);
+    for (Step& step : sendSteps(spot))
+        runner_.then(std::move(step));
+    runner_.go();
 }
 
-bool TGameWindow::playActions(const std::vector<TableAction>& actions)
+std::vector<TGameWindow::Step> TGameWindow::sendSteps(CardSpot spot)
 {
-    for (const TableAction& a : actions) {
-        if (a.kind == TableAction::Flash) {
-            if (!flash(a.from))
-                return false;
-            continue;
-        }
-        rulesCall(a.from, Programmatic);
-        sync();
-        if (!letEventsRun())
-            return false;
-        if (a.kind == TableAction::Move && rulesHasSelection() && !slideSelectedTo(a.to))
-            return false;
-    }
-    sync(); // a flashed card goes back under the cards that cover it
-    return true;
+    // Select the card (unless it is selected already), let the table show it, then slide it
+    // to the first foundation that takes it, or unselect it when none does.
+    return {[this, spot] {
+                if (rulesHasSelection())
+                    return 0;
+                // An empty place or a hidden card is never played.
+                if (rulesPlayableCard(spot) == NoCard)
+                    return MoveRunner::Stop;
+                call(spot);
+                return rulesHasSelection() ? 0 : MoveRunner::Stop;
+            },
+            [this, spot] {
+                const std::optional<CardSpot> target = rulesFoundationTarget();
+                if (!target) {
+                    if (rulesIsSelected(spot))
+                        call(spot); // unselect
+                    return MoveRunner::Stop;
+                }
+                SaveBackUp();
+                runner_.next(slideSteps(rulesSelectedSpot(), *target));
+                return 0;
+            }};
 }
 
-bool TGameWindow::flash(CardSpot spot)
+std::vector<TGameWindow::Step> TGameWindow::actionSteps(const TableAction& a)
 {
-    const QPointer<TCardWindow> card = cardAt(spot);
-    if (!card)
-        return true;
-    card->raise(); // shown whole over the cards below it until the peek ends
-    SetHighlight(card, true);
-    PlaySoundFile("select.wav");
-    if (!letEventsRun())
-        return false;
-    SleepMs(FlashOnMs);
-    if (card)
-        SetHighlight(card, false);
-    if (!letEventsRun())
-        return false;
-    SleepMs(FlashOffMs);
-    return true;
+    switch (a.kind) {
+    case TableAction::Flash: return flashSteps(a.from);
+    case TableAction::Slide: return slideSteps(a.from, a.to);
+    case TableAction::Pause:
+        return {[a] {
+            if (a.sound)
+                PlaySoundFile(a.sound);
+            return SlideDelay(FrameDelay);
+        }};
+    case TableAction::Call: return {[this, a] {
+            call(a.from);
+            return 0;
+        }};
+    case TableAction::Move: break;
+    }
+    return {[this, a] {
+                call(a.from);
+                return 0;
+            },
+            [this, a] {
+                if (!rulesHasSelection()) {
+                    // The step found nothing to carry: the rest of the plan no longer fits the
+                    // table, which shows what the rules hold.
+                    return MoveRunner::Stop;
+                }
+                runner_.next(slideSteps(rulesSelectedSpot(), a.to));
+                return 0;
+            }};
+}
+
+std::vector<TGameWindow::Step> TGameWindow::slideSteps(CardSpot from, CardSpot to)
+{
+    // The frames are worked out when the slide starts, with FrameCount and FrameDelay as they
+    // are then.
+    auto frames = std::make_shared<std::vector<QPoint>>();
+    auto card = std::make_shared<QPointer<TCardWindow>>();
+    auto delay = std::make_shared<int>(0);
+    std::vector<Step> steps;
+    steps.push_back([this, from, to, frames, card, delay] {
+        TCardWindow* w = cardAt(from);
+        TCardWindow* target = cardAt(to);
+        if (w && target) {
+            *card = w;
+            *frames = SlideFrames(w->x, w->y, target->x, target->y, FrameCount);
+            *delay = SlideDelay(FrameDelay);
+            w->raise(); // the card travels over everything it passes
+        }
+        if (frames->empty())
+            return 0;
+        runner_.setSliding(true);
+        std::vector<Step> each;
+        for (size_t i = 0; i < frames->size(); ++i)
+            each.push_back([card, frames, delay, i] {
+                if (*card)
+                    (*card)->move((*frames)[i]);
+                return *delay;
+            });
+        runner_.next(std::move(each));
+        return 0;
+    });
+    steps.push_back([this, to] {
+        runner_.setSliding(false);
+        call(to); // a slid window that still shows a card goes back to its place
+        return 0;
+    });
+    return steps;
+}
+
+std::vector<TGameWindow::Step> TGameWindow::flashSteps(CardSpot spot)
+{
+    auto card = std::make_shared<QPointer<TCardWindow>>();
+    return {[this, spot, card] {
+                *card = cardAt(spot);
+                if (!*card)
+                    return 0;
+                (*card)->raise(); // shown whole over the cards below it until the peek ends
+                SetHighlight(*card, true);
+                PlaySoundFile("select.wav");
+                return FlashOnMs;
+            },
+            [card] {
+                if (!*card)
+                    return 0;
+                SetHighlight(*card, false);
+                return FlashOffMs;
+            },
+            [this] {
+                sync(); // the flashed card goes back under the cards that cover it
+                return 0;
+            }};
 }
 
 // --- AutoPlay ----------------------------------------------------------------------------
 
 void TGameWindow::scheduleAutoPlay()
 {
-    if (autoPlayPending_ || dying_)
-        return;
-    autoPlayPending_ = true;
-    QTimer::singleShot(0, this, [this] { autoPlayPass(); });
+    if (!autoPlayTimer_.isActive())
+        autoPlayTimer_.start(0);
 }
 
 void TGameWindow::autoPlayPass()
 {
-    autoPlayPending_ = false;
-    if (!AutoPlay || gameOver_ || dying_)
+    if (!AutoPlay || gameOver_)
         return;
-    if (GameBusy || CardAnimating) {
-        autoPlayDeferred_ = busyDepth_ > 0; // our move asks again when it ends; else the Tick
+    // A move that runs asks for a pass when it ends; otherwise the next Tick does.
+    if (runner_.busy() || GameBusy || CardAnimating || rulesHasSelection())
         return;
-    }
-    if (rulesHasSelection())
-        return;
+    const int groups = rulesAutoPlayGroups();
+    beginMove(false);
     if (rulesAutoPlayPrepare())
         sync();
-
     const int limit = rulesAutoPlayLimit();
-    bool moved = false;
-    BusyScope busy(this);
-    for (int group = 0; group < rulesAutoPlayGroups(); ++group) {
-        const std::optional<CardSpot> from = rulesAutoPlayCandidate(group, limit);
-        if (!from)
-            continue;
-        rulesCall(*from, Programmatic); // selects it, with its sound
-        sync();
-        if (!letEventsRun())
-            return;
-        const std::optional<CardSpot> target = rulesFoundationTarget();
-        if (!target) {
-            if (rulesHasSelection()) {
-                rulesCall(rulesSelectedSpot(), Programmatic);
-                sync();
-            }
-            continue;
-        }
-        if (!slideSelectedTo(*target))
-            return;
-        moved = true;
-    }
+    auto moved = std::make_shared<bool>(false);
+    for (int group = 0; group < groups; ++group)
+        runner_.then([this, group, limit, moved] {
+            std::vector<Step> steps = autoPlaySteps(group, limit);
+            if (!steps.empty())
+                *moved = true;
+            runner_.next(std::move(steps));
+            return 0;
+        });
     // A pass that moved a card asks for the next one; a pass that found nothing stops.
-    if (moved)
-        autoPlayDeferred_ = true;
+    runner_.then([this, moved] {
+        if (*moved)
+            scheduleAutoPlay();
+        return 0;
+    });
+    runner_.go();
+}
+
+std::vector<TGameWindow::Step> TGameWindow::autoPlaySteps(int group, int limit)
+{
+    const std::optional<CardSpot> from = rulesAutoPlayCandidate(group, limit);
+    if (!from)
+        return {};
+    return {[this, from] {
+                call(*from); // selects it, with its sound
+                return 0;
+            },
+            [this] {
+                const std::optional<CardSpot> target = rulesFoundationTarget();
+                if (!target) {
+                    if (rulesHasSelection())
+                        call(rulesSelectedSpot());
+                    return 0;
+                }
+                runner_.next(slideSteps(rulesSelectedSpot(), *target));
+                return 0;
+            }};
 }
 
 // --- BackUp ------------------------------------------------------------------------------
 
 void TGameWindow::SaveBackUp()
 {
+    if (gameOver_)
+        return;
     takeSnapshot();
     backUpSet_ = true;
     BackUpHook = [this] { RestoreBackUp(); };
@@ -487,8 +568,7 @@ void TGameWindow::SaveBackUp()
 
 void TGameWindow::dropBackUp()
 {
-    if (!dying_)
-        dropSnapshot();
+    dropSnapshot();
     if (backUpSet_ || CurrentGame == this)
         BackUpHook = nullptr;
     backUpSet_ = false;
@@ -496,7 +576,7 @@ void TGameWindow::dropBackUp()
 
 void TGameWindow::RestoreBackUp()
 {
-    if (GameBusy || CardAnimating || gameOver_ || dying_ || !backUpSet_)
+    if (runner_.busy() || GameBusy || CardAnimating || gameOver_ || !backUpSet_)
         return;
     if (!restoreSnapshot())
         return;
@@ -510,20 +590,30 @@ void TGameWindow::RestoreBackUp()
 
 void TGameWindow::Tick()
 {
-    if (gameOver_ || dying_)
+    if (gameOver_)
         return;
     seconds_ = int((TickCount() - start_) / 1000u);
     updateLabels();
     if (info_.kind >= 0 && info_.kind < GameCount)
         TourScores[info_.kind] = score_;
-    if (score_ > 51) {
-        gameOver_ = true;
-        timer_.stop();
-        dropBackUp(); // a won game cannot be taken back
-        PlayVictoryWave();
-    }
     recordResult(false);
     scheduleAutoPlay();
+}
+
+void TGameWindow::checkWin()
+{
+    if (gameOver_ || score_ <= 51 || !timer_.isActive())
+        return;
+    // Over at once: the clock stops, the win cannot be taken back and it counts now.
+    gameOver_ = true;
+    seconds_ = int((TickCount() - start_) / 1000u);
+    timer_.stop();
+    dropBackUp();
+    updateLabels();
+    if (info_.kind >= 0 && info_.kind < GameCount)
+        TourScores[info_.kind] = score_;
+    recordResult(false);
+    PlayVictoryWave();
 }
 
 void TGameWindow::updateLabels()
@@ -551,11 +641,13 @@ void TGameWindow::recordResult(bool newGame)
 void TGameWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!background_.isNull()) {
+    const QPixmap background = TableBackground();
+    if (!background.isNull()) {
         const qreal ratio = devicePixelRatioF();
         const QSize want = size() * ratio;
-        if (scaledBackground_.size() != want)
-            scaledBackground_ = ScaledBackground(background_, want, ratio);
+        if (scaledBackground_.size() != want
+            || scaledBackground_.devicePixelRatio() != ratio)
+            scaledBackground_ = ScaledBackground(background, want, ratio);
         p.drawPixmap(0, 0, scaledBackground_);
     } else {
         p.fillRect(rect(), TableGreen()); // the felt the card corners are drawn for
@@ -575,9 +667,7 @@ void TGameWindow::resizeEvent(QResizeEvent*)
         timeLabel_->move(info_.timeLabel.x(), height() - labelBottomGap_.y());
     }
     // Places may depend on the table's size; a move that runs lays the table out at its end.
-    if (busyDepth_ > 0)
-        syncDeferred_ = true;
-    else if (dealt_ && !dying_)
+    if (!runner_.busy() && dealt_)
         sync();
 }
 

@@ -3,39 +3,50 @@
 //
 // A game is three small pieces:
 //
-// 1. Rules: a copyable value type R (a BackUp is a copy, a restore an assignment) with
+// 1. Rules: a copyable value type R (a BackUp is a copy, a restore an assignment). Every game
+//    has
 //      void deal(const std::vector<int>& deck, GameEffects&);  // the shuffled deck, dealt from
 //                                                               // its end
-//      void onCard(int pile, int posCode, int event, GameEffects&); // every card callback:
-//                                 // `pile` names the callback, `event` is a CardEvent
-//      int score() const;                                       // 0 .. 52, 52 = won
-//      bool hasSelection() const;
+//      void onCard(int pile, int posCode, int event, GameEffects&); // every card callback and
+//                                 // table button: `pile` names the callback, `event` is a
+//                                 // CardEvent (after the game's Events map, below)
+//      int score() const;                                       // 52 = won
 //      void clearSelection();
+//      std::string dump() const;             // readable state for test failures
+//    and may have, when the framework's default does not fit:
+//      static constexpr CardEventMap Events;  // how double and right clicks reach onCard;
+//                                             // default: as they come
+//      bool hasSelection() const;             // default: never
+//      static std::vector<int> fixedCards();  // laid out before the deck is filled, kept out
+//                                             // of it; default: none
+//    For SendToFoundation (fx.sendToFoundation from a double click) and for the framework's
+//    AutoPlay pass, a game with a selection that slides onto foundations adds
 //      int playableCardAt(CardSpot) const;  // the face-up card a double click there may send
 //                                           // to a foundation, or NoCard
 //      bool isSelectedAt(CardSpot) const;   // a click there acts on the selected card
 //      CardSpot selectedSpot() const;       // the window the selected card's slide starts from
 //      std::optional<CardSpot> foundationTarget() const; // first foundation taking the
 //                                                        // selected card
+//    and for AutoPlay
 //      static constexpr int AutoPlayGroups;  // piles AutoPlay looks at, one card per group and
-//                                            // pass; 0: no AutoPlay
-//      bool autoPlayPrepare(GameEffects&);   // before a pass (turn up uncovered cards ...);
-//                                            // true when it changed anything
-//      int autoPlayLimit() const;
+//                                            // pass; default 0
+//      bool autoPlayPrepare(GameEffects&);   // before a pass (turn up uncovered cards, turn
+//                                            // the stock ...); true when it changed anything;
+//                                            // default: nothing
+//      int autoPlayLimit() const;            // default 0
 //      std::optional<CardSpot> autoPlayCandidate(int group, int limit) const;
-//      std::string dump() const;             // readable state for test failures
-//    and optionally  static std::vector<int> fixedCards();  // laid out before the deck is
-//                                                           // filled, kept out of it
 //    A callback selects with "select.wav", moves with its sound, calls fx.saveBackUp() before a
-//    player's move (never for Programmatic), and asks for slides through fx.sendToFoundation
-//    (a double click) or fx.runActions (carries); the framework plays those after the callback
-//    has returned, so rules never run while the event loop does.
+//    player's move (never for Programmatic), and asks for slides, flashes and pauses through
+//    fx.sendToFoundation or fx.runActions; the framework's runner plays those after the
+//    callback has returned, laying the table out after every step.
 //
 // 2. A layout: TableView layout(const R&), or layout(const R&, QSize table) when places depend
-//    on the table's size (the framework lays the table out again when it is resized), giving every card window (picture, face, place,
-//    callback pile and posCode, enabled, highlighted) and the cards painted on the table. The
-//    framework creates, updates, moves, restacks and deletes the real TCardWindows to match it
-//    after every change; games never touch card windows.
+//    on the table's size (the framework lays the table out again when it is resized), giving
+//    every card window (picture, face, place, callback pile and posCode, enabled,
+//    highlighted), the cards painted on the table, the table's buttons and the game's own
+//    panels. The framework creates, updates, moves, restacks and deletes the real windows to
+//    match it after every change; a card window keeps showing the same card wherever it
+//    moves. Games never touch windows.
 //
 // 3. A short window class:
 //      class TKlondike : public TRulesGameWindow<KlondikeRules> {
@@ -44,22 +55,24 @@
 //    GameInfo gives its GameKind, window title and the places of the two labels.
 //
 // The framework does the rest: construction and the deal (seeding, deck fill, ShuffleDeck,
-// AddResult), the labels, the 500 ms Tick (label texts, TourScores, game over and the victory
-// wave once, UpdateLastResult), the click protocol's plumbing, SendToFoundation with its
-// slide, the AutoPlay passes in idle time, SaveBackUp/RestoreBackUp and BackUpHook, the busy
-// state, the background and the destroy handler.
+// AddResult), the labels, the 500 ms Tick (label texts, TourScores, the result), the win the
+// moment the score reaches 52 (clock stopped, BackUp gone, the victory wave once), the click
+// protocol's plumbing, SendToFoundation with its slide, the AutoPlay passes in idle time,
+// SaveBackUp/RestoreBackUp and BackUpHook, the busy state, the background and the destroy
+// handler.
 //
-// Busy state: every procedure that lets the event loop run (a slide, an AutoPlay move, a
-// carry) holds GameBusy from its first step to its last, so no click, launch, BackUp or close
-// can start in its middle. Should the window still be deleted meanwhile, the procedure finds
-// out when the event loop returns and stops without touching it.
+// Busy state: every move runs on the window's MoveRunner, which holds GameBusy from its first
+// step to its last, so no click, launch, BackUp or close can start in its middle; while a
+// question or a game dialog is open the move waits in its step.
 
 #include "table/GameEffects.h"
 #include "table/GameLayout.h"
 #include "table/GameRules.h"
 #include "table/GameState.h"
+#include "table/MoveRunner.h"
 
 #include <QBasicTimer>
+#include <QTimer>
 #include <QHash>
 #include <QPixmap>
 #include <QRect>
@@ -75,8 +88,8 @@ class TSolStatic;
 
 struct GameInfo {
     int kind = 0;        // the game's own GameKind
-    QString title;       // window title ("Klondike"); never shown
-    QRect scoreLabel;    // places of ScoreLabel and TimeLabel in the game window
+    QString title;       // window title ("Klondike"), the table's accessible name
+    QRect scoreLabel;    // places of the score and time labels in the game window
     QRect timeLabel;
     bool storesTourScoreOnClose = true; // the destroy handler writes TourScores
     // The labels keep their distance from the bottom edge when the table is resized (their
@@ -84,30 +97,33 @@ struct GameInfo {
     bool labelsFollowBottom = false;
 };
 
+// How a mouse event on a card window reaches a game's card callback.
+enum class EventRoute {
+    Pass,    // as it comes
+    AsClick, // as a Click (a double click then acts as two clicks)
+    Ignore,  // not at all
+};
+struct CardEventMap {
+    EventRoute doubleClick = EventRoute::Pass;
+    EventRoute rightClick = EventRoute::Pass;
+};
+
 template <class R>
 concept GameRulesType = std::copyable<R> && requires(R r, const R cr, GameEffects& fx,
-                                                    const std::vector<int>& deck, CardSpot s,
-                                                    int i) {
+                                                    const std::vector<int>& deck, int i) {
     r.deal(deck, fx);
     r.onCard(i, i, i, fx);
     { cr.score() } -> std::convertible_to<int>;
-    { cr.hasSelection() } -> std::convertible_to<bool>;
     r.clearSelection();
-    { cr.playableCardAt(s) } -> std::convertible_to<int>;
-    { cr.isSelectedAt(s) } -> std::convertible_to<bool>;
-    { cr.selectedSpot() } -> std::convertible_to<CardSpot>;
-    { cr.foundationTarget() } -> std::convertible_to<std::optional<CardSpot>>;
-    { R::AutoPlayGroups } -> std::convertible_to<int>;
-    { r.autoPlayPrepare(fx) } -> std::convertible_to<bool>;
-    { cr.autoPlayLimit() } -> std::convertible_to<int>;
-    { cr.autoPlayCandidate(i, i) } -> std::convertible_to<std::optional<CardSpot>>;
     { cr.dump() } -> std::convertible_to<std::string>;
 };
+
+class TTableButton;
+class TTablePanel;
 
 class TGameWindow : public QWidget, private GameEffects {
     Q_OBJECT
 public:
-    static constexpr int TickTimerId = 1001; // the game's one timer, every 500 ms
     static constexpr int TickInterval = 500;
     // A peek's flash: shown this long, then hidden this long.
     static constexpr int FlashOnMs = 200;
@@ -120,10 +136,10 @@ public:
     int seconds() const { return seconds_; }
     bool gameOver() const { return gameOver_; }
     bool hasBackUp() const { return backUpSet_; }
-    // A slide, an AutoPlay move or a carry of this game is running.
-    bool moveRunning() const { return busyDepth_ > 0; }
+    // A move of this game is running (a callback, a slide, a carry, a peek, an AutoPlay step).
+    bool moveRunning() const { return runner_.busy(); }
 
-    // The timer's work: seconds, labels, TourScores, game over, the result.
+    // The timer's work: seconds, labels, TourScores, the result.
     void Tick();
     // Takes back everything since the last snapshot; nothing without one, while a move runs or
     // once the game is won.
@@ -133,9 +149,10 @@ public:
     void SendToFoundation(CardSpot spot);
     // Asks for one AutoPlay pass once the event queue is empty.
     void scheduleAutoPlay();
-    bool autoPlayPending() const { return autoPlayPending_; }
+    bool autoPlayPending() const { return autoPlayTimer_.isActive(); }
 
-    // What every card window's callback calls. Dropped while GameBusy or CardAnimating.
+    // What every card window's callback and table button calls, with the event as the mouse
+    // made it. Dropped while a move runs.
     void cardEvent(int pile, int posCode, int event);
 
     // The card window that carries this callback place, or null.
@@ -143,11 +160,13 @@ public:
     TCardWindow* cardByKey(int key) const;
     // Every card window, bottom first.
     const std::vector<TCardWindow*>& cardWindows() const { return ordered_; }
+    TTableButton* buttonByKey(int key) const { return buttons_.value(key); }
+    TTablePanel* panelByKey(int key) const { return panels_.value(key); }
     const TableView& view() const { return view_; }
     TSolStatic* scoreLabel() const { return scoreLabel_; }
     TSolStatic* timeLabel() const { return timeLabel_; }
 
-    // The rules' state and the card windows, for test failures.
+    // The rules' state and the windows, for test failures.
     std::string dump() const;
     virtual std::string dumpRules() const = 0;
 
@@ -156,15 +175,16 @@ protected:
 
     // The common deal: deck, the game's deal and layout, timer, AddResult, CurrentGame.
     void Deal();
-    // Brings the card windows in line with the rules after a change made from outside.
+    // Brings the windows in line with the rules after a change made from outside.
     void sync();
     void SaveBackUp();
-    void dropBackUp();
+    void dropBackUp() override;
     GameEffects& effects() { return *this; }
 
     // What the rules answer; TRulesGameWindow forwards these to its rules object.
     virtual void rulesDeal(const std::vector<int>& deck) = 0;
     virtual void rulesCall(CardSpot spot, int event) = 0;
+    virtual int rulesEvent(int event) const = 0; // the event after the game's map; -1: ignored
     virtual int rulesScore() const = 0;
     virtual bool rulesHasSelection() const = 0;
     virtual int rulesPlayableCard(CardSpot spot) const = 0;
@@ -188,7 +208,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class BusyScope;
+    using Step = MoveRunner::Step;
     struct Slot {
         TCardWindow* window = nullptr;
         int pile = NoPile;
@@ -205,49 +225,47 @@ private:
     QSize tableSize() const override { return size(); }
     QPoint pointerPos() const override { return pointer_; }
 
+    // The steps of the moves, played by the runner.
+    void beginMove(bool autoPlayAfter);
     void autoPlayPass();
-    // Slides the selected card onto the window at `target` and calls `target`. False when the
-    // window was deleted meanwhile.
-    bool slideSelectedTo(CardSpot target);
-    bool playActions(const std::vector<TableAction>& actions);
-    // Shows a covered card whole and highlighted for a moment; false when this window was
-    // deleted meanwhile.
-    bool flash(CardSpot spot);
-    // Lets the table repaint; false when this window was deleted meanwhile.
-    bool letEventsRun();
+    std::vector<Step> sendSteps(CardSpot spot);
+    std::vector<Step> actionSteps(const TableAction& action);
+    std::vector<Step> autoPlaySteps(int group, int limit);
+    // Slides the card window at `from` onto the window at `to`, then calls `to`.
+    std::vector<Step> slideSteps(CardSpot from, CardSpot to);
+    std::vector<Step> flashSteps(CardSpot spot);
+    void call(CardSpot spot); // a Programmatic callback and the table laid out again
+
+    void checkWin();
     void recordResult(bool newGame);
     void setCallback(TCardWindow* window, int pile);
     void retire(TCardWindow* window);
     void restack();
+    void syncButtons(const std::vector<ButtonSpec>& next);
+    void syncPanels(const std::vector<PanelSpec>& next);
     void updateLabels();
 
     GameInfo info_;
     TSolStatic* scoreLabel_ = nullptr;
     TSolStatic* timeLabel_ = nullptr;
-    QPixmap background_;
     QPixmap scaledBackground_;
     QBasicTimer timer_;
+    QTimer autoPlayTimer_;
+    MoveRunner runner_;
     quint32 start_ = 0;
     int seconds_ = 0;
     int score_ = 0;
     bool gameOver_ = false;
     bool backUpSet_ = false;
-    bool dying_ = false;
-    int busyDepth_ = 0;
     bool dealt_ = false;
-    bool syncDeferred_ = false; // resized while a move ran: lay out again when it ends
     QPoint labelBottomGap_;     // labelsFollowBottom: distance of each label from the bottom
     QPoint pointer_;            // the last mouse press on a card window, in table coordinates
-    bool autoPlayPending_ = false;
-    bool autoPlayDeferred_ = false;
 
     TableView view_;
     QHash<int, Slot> windows_;           // by key
     std::vector<TCardWindow*> ordered_;  // bottom first
-
-    std::optional<CardSpot> pendingSend_;
-    std::vector<TableAction> pendingActions_;
-    bool collectRequests_ = false;
+    QHash<int, TTableButton*> buttons_;
+    QHash<int, TTablePanel*> panels_;
 };
 
 // A game window built on a rules value type and a layout function.
@@ -288,21 +306,83 @@ private:
     {
         rules_.onCard(s.pile, s.posCode, event, effects());
     }
+    int rulesEvent(int event) const override
+    {
+        if constexpr (requires { Rules::Events; }) {
+            const CardEventMap map = Rules::Events;
+            const EventRoute route = event == DoubleClick  ? map.doubleClick
+                                     : event == RightClick ? map.rightClick
+                                                           : EventRoute::Pass;
+            if (route == EventRoute::Ignore)
+                return -1;
+            if (route == EventRoute::AsClick)
+                return Click;
+        }
+        return event;
+    }
     int rulesScore() const override { return rules_.score(); }
-    bool rulesHasSelection() const override { return rules_.hasSelection(); }
-    int rulesPlayableCard(CardSpot s) const override { return rules_.playableCardAt(s); }
-    bool rulesIsSelected(CardSpot s) const override { return rules_.isSelectedAt(s); }
-    CardSpot rulesSelectedSpot() const override { return rules_.selectedSpot(); }
+    bool rulesHasSelection() const override
+    {
+        if constexpr (requires { rules_.hasSelection(); })
+            return rules_.hasSelection();
+        else
+            return false;
+    }
+    int rulesPlayableCard(CardSpot s) const override
+    {
+        if constexpr (requires { rules_.playableCardAt(s); })
+            return rules_.playableCardAt(s);
+        else
+            return NoCard;
+    }
+    bool rulesIsSelected(CardSpot s) const override
+    {
+        if constexpr (requires { rules_.isSelectedAt(s); })
+            return rules_.isSelectedAt(s);
+        else
+            return false;
+    }
+    CardSpot rulesSelectedSpot() const override
+    {
+        if constexpr (requires { rules_.selectedSpot(); })
+            return rules_.selectedSpot();
+        else
+            return {};
+    }
     std::optional<CardSpot> rulesFoundationTarget() const override
     {
-        return rules_.foundationTarget();
+        if constexpr (requires { rules_.foundationTarget(); })
+            return rules_.foundationTarget();
+        else
+            return std::nullopt;
     }
-    int rulesAutoPlayGroups() const override { return Rules::AutoPlayGroups; }
-    bool rulesAutoPlayPrepare() override { return rules_.autoPlayPrepare(effects()); }
-    int rulesAutoPlayLimit() const override { return rules_.autoPlayLimit(); }
+    int rulesAutoPlayGroups() const override
+    {
+        if constexpr (requires { Rules::AutoPlayGroups; })
+            return Rules::AutoPlayGroups;
+        else
+            return 0;
+    }
+    bool rulesAutoPlayPrepare() override
+    {
+        if constexpr (requires { rules_.autoPlayPrepare(effects()); })
+            return rules_.autoPlayPrepare(effects());
+        else
+            return false;
+    }
+    int rulesAutoPlayLimit() const override
+    {
+        if constexpr (requires { rules_.autoPlayLimit(); })
+            return rules_.autoPlayLimit();
+        else
+            return 0;
+    }
     std::optional<CardSpot> rulesAutoPlayCandidate(int group, int limit) const override
     {
-        return rules_.autoPlayCandidate(group, limit);
+        if constexpr (requires { rules_.autoPlayCandidate(group, limit); })
+            return rules_.autoPlayCandidate(group, limit);
+        else
+            return std::nullopt;
     }
     TableView rulesView() const override
     {
@@ -336,7 +416,3 @@ private:
 // The next Deal lays exactly this deck (dealt from its end) instead of a shuffled one; used
 // once. For tests and tools that need a known game.
 void PresetNextDeck(std::vector<int> deck);
-
-// Asks the game on the table, if any, for an AutoPlay pass at once (after the AutoPlay switch
-// is turned on, for example); otherwise the next Tick does it within half a second.
-void ScheduleAutoPlay();

@@ -218,6 +218,8 @@ TEST_F(GameWindowFramework, AFlashShowsTheCardWholeWhileBusyAndTheRulesSeeThePoi
     const quint32 start = TickCount();
     probe.start();
     QTest::mouseClick(covered, Qt::RightButton, {}, inside);
+    EXPECT_TRUE(game->moveRunning()) << "the flashes run after the click has returned";
+    game_test::FinishMove(*game);
     probe.stop();
 
     EXPECT_EQ(game->rules().lastPointer, covered->pos() + inside);
@@ -236,7 +238,8 @@ TEST_F(GameWindowFramework, AutoPlayMovesOneCardPerPassUntilNothingIsLeftAndTake
     AutoPlay = true;
     int passesWithAMove = 0;
     int lastScore = 0;
-    for (int i = 0; i < 200 && (game->autoPlayPending() || i == 0); ++i) {
+    for (int i = 0; i < 2000 && (game->autoPlayPending() || game->moveRunning() || i == 0);
+         ++i) {
         if (i == 0)
             game->scheduleAutoPlay();
         QCoreApplication::processEvents();

@@ -26,6 +26,7 @@ namespace game_test {
 struct RecordingEffects : GameEffects {
     QStringList sounds;
     int backUps = 0;
+    int backUpsDropped = 0;
     std::vector<CardSpot> sends;
     std::vector<TableAction> actions;
     std::vector<AskRecord> asked;
@@ -43,6 +44,7 @@ struct RecordingEffects : GameEffects {
         if (onBackUp)
             onBackUp();
     }
+    void dropBackUp() override { ++backUpsDropped; }
     void sendToFoundation(CardSpot spot) override { sends.push_back(spot); }
     void runActions(const std::vector<TableAction>& a) override
     {
@@ -70,6 +72,7 @@ struct RecordingEffects : GameEffects {
     {
         sounds.clear();
         backUps = 0;
+        backUpsDropped = 0;
         sends.clear();
         actions.clear();
         asked.clear();
@@ -110,43 +113,68 @@ inline TCardWindow* Card(const TGameWindow& game, int pile, int posCode)
     return card;
 }
 
-// A real left click (press and release) on the card window.
+inline void FinishMove(TGameWindow& game, int maxRounds = 100000);
+
+// A real left click (press and release) on the card window, and the move it starts played to
+// its end.
 inline void ClickCard(TGameWindow& game, int pile, int posCode)
 {
     QPointer<TCardWindow> card = Card(game, pile, posCode);
     if (!card)
         return;
+    QPointer<TGameWindow> alive(&game);
     QTest::mousePress(card, Qt::LeftButton);
     if (card) // the click may have taken the window away
         QTest::mouseRelease(card, Qt::LeftButton);
+    if (alive)
+        FinishMove(game);
 }
 
 // A real double click: press, release, then the double-click event Qt makes of the second
-// press, and its release.
+// press, and its release; the moves they start are played to their end.
 inline void DoubleClickCard(TGameWindow& game, int pile, int posCode)
 {
     QPointer<TCardWindow> card = Card(game, pile, posCode);
     if (!card)
         return;
+    QPointer<TGameWindow> alive(&game);
     QTest::mousePress(card, Qt::LeftButton);
     if (card)
         QTest::mouseRelease(card, Qt::LeftButton);
+    if (alive)
+        FinishMove(game);
     if (card)
         QTest::mouseDClick(card, Qt::LeftButton);
     if (card)
         QTest::mouseRelease(card, Qt::LeftButton);
+    if (alive)
+        FinishMove(game);
 }
 
 // Lets queued work run (AutoPlay passes, repaints) until the game asks for nothing more.
-inline void Settle(TGameWindow& game, int maxRounds = 500)
+// Lets the running move play to its end and queued work run (AutoPlay passes, repaints) until
+// the game asks for nothing more. With the tests' fake clock every wait of a move passes at once.
+inline void Settle(TGameWindow& game, int maxRounds = 100000)
 {
     QPointer<TGameWindow> alive(&game);
     for (int i = 0; i < maxRounds; ++i) {
         QCoreApplication::processEvents();
-        if (!alive || !alive->autoPlayPending())
+        if (!alive || (!alive->autoPlayPending() && !alive->moveRunning()))
             return;
     }
-    ADD_FAILURE() << "the game never settled";
+    ADD_FAILURE() << "the game never settled\n" << game.dump();
+}
+
+// Plays the running move to its end, without the AutoPlay passes that follow it.
+inline void FinishMove(TGameWindow& game, int maxRounds)
+{
+    QPointer<TGameWindow> alive(&game);
+    for (int i = 0; i < maxRounds; ++i) {
+        if (!alive || !alive->moveRunning())
+            return;
+        QCoreApplication::processEvents();
+    }
+    ADD_FAILURE() << "the move never ended\n" << game.dump();
 }
 
 } // namespace game_test

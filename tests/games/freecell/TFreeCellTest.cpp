@@ -4,6 +4,7 @@
 
 #include "FreeCellFixtures.h"
 #include "TestSupport.h"
+#include "tests/table/GameWindowTestKit.h"
 #include "club/Club.h"
 #include "core/Settings.h"
 #include "games/freecell/FreeCellPlaces.h"
@@ -88,8 +89,8 @@ protected:
     // Lets posted events run (deferred deletions, AutoPlay passes) until the table is quiet.
     void settle()
     {
-        for (int i = 0; i < 200 && (game && (game->autoPlayPending() || GameBusy)); ++i)
-            QCoreApplication::processEvents();
+        if (game)
+            game_test::Settle(*game);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -180,9 +181,8 @@ TEST_F(FreeCellWindowTest, AWholeGameIsWonWithRealClicks)
         }
     }
     EXPECT_EQ(game->score(), 52);
-    EXPECT_FALSE(game->gameOver()); // until the next tick
+    EXPECT_TRUE(game->gameOver()) << "over the moment the last card lands";
 
-    testing_support::Sounds().clear();
     testing_support::Clock().advance(1000);
     game->Tick();
     EXPECT_TRUE(game->gameOver());
@@ -223,11 +223,12 @@ TEST_F(FreeCellWindowTest, ACarrySlidesEveryCardAndIsOneStepForBackUp)
             return;
         ++busyChecks;
         sawBusy = true;
-        // A click and a BackUp in the middle of the carry are both turned away.
-        if (other)
-            QTest::mouseClick(client->windowHandle(), Qt::LeftButton, {}, at(other));
+        // A BackUp and a click in the middle of the carry are both turned away (the test's
+        // click lets events run, so the BackUp goes first).
         if (BackUpHook)
             BackUpHook();
+        if (other)
+            QTest::mouseClick(client->windowHandle(), Qt::LeftButton, {}, at(other));
         for (const CardSpec& s : game->view().windows) {
             TCardWindow* w = game->cardByKey(s.key);
             if (w && w->pos() != QPoint(s.x, s.y) && (slid.empty() || slid.back() != s.pictureId))

@@ -118,14 +118,15 @@ TEST_F(KlondikeWindow, AWholeGameWonWithRealClicks)
     EXPECT_NE(game->cardAt({Stock, KlondikeRules::RedealCode}), nullptr) << game->dump();
     EXPECT_TRUE(bool(BackUpHook));
 
-    for (int column : {4, 3, 2, 0, 6, 5, 1})
+    for (int column : {4, 3, 2, 0, 6, 5})
         PlayColumnUp(*game, column);
+    testing_support::Clock().advance(61000);
+    PlayColumnUp(*game, 1);
     ASSERT_EQ(game->score(), 52);
     for (int f = 0; f < 4; ++f)
         EXPECT_EQ(CardRank(game->cardAt({KlondikeRules::FoundationPile, f})->pictureId), 12);
 
-    testing_support::Clock().advance(61000);
-    game->Tick();
+    // Over the moment the last card lands, without waiting for the next tick.
     EXPECT_TRUE(game->gameOver());
     EXPECT_EQ(game->seconds(), 61);
     EXPECT_EQ(game->scoreLabel()->text(), "Score:   52");
@@ -379,6 +380,7 @@ TEST_F(KlondikeWindow, HiddenCardsAndEmptyPlacesAreNeverPlayedToAFoundation)
         SCOPED_TRACE(c.name);
         testing_support::Sounds().clear();
         game->SendToFoundation(c.spot);
+        FinishMove(*game);
         EXPECT_EQ(game->score(), 0);
         EXPECT_FALSE(game->rules().hasSelection());
         EXPECT_TRUE(testing_support::Sounds().isEmpty()) << testing_support::Sounds().join(' ').toStdString();

@@ -1,0 +1,90 @@
+#include "table/TableWidgets.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+TTableButton::TTableButton(QWidget* parent, const ButtonSpec& spec) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus); // the table's keys stay with the game
+    apply(spec);
+    show();
+}
+
+void TTableButton::apply(const ButtonSpec& spec)
+{
+    const bool repaint = spec.picture != spec_.picture || spec.text != spec_.text;
+    spec_ = spec;
+    if (repaint || picture_.isNull()) {
+        picture_ = spec_.picture.isEmpty() ? QPixmap() : QPixmap(spec_.picture);
+        setText(spec_.text);
+        setAccessibleName(spec_.text);
+        update();
+    }
+    if (geometry() != spec_.place)
+        setGeometry(spec_.place);
+}
+
+QPixmap TTableButton::face() const
+{
+    if (picture_.isNull())
+        return {};
+    QImage image = picture_.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb faceColour = palette().color(QPalette::Button).rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0xffffff) == 0xffffff)
+                line[x] = faceColour;
+    }
+    return QPixmap::fromImage(image);
+}
+
+void TTableButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, palette().color(QPalette::Button));
+    const bool down = isDown();
+    // A raised bevel, sunk while pressed.
+    p.setPen(down ? palette().color(QPalette::Dark) : palette().color(QPalette::Light));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(down ? palette().color(QPalette::Light) : Qt::black);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    const QPoint shift = down ? QPoint(1, 1) : QPoint();
+    const QPixmap pic = face();
+    if (!pic.isNull()) {
+        const QPoint at = r.center() - QPoint(pic.width() / 2, pic.height() / 2) + shift;
+        p.drawPixmap(at, pic);
+    } else {
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(r.translated(shift), Qt::AlignCenter, spec_.text);
+    }
+}
+
+TTablePanel::TTablePanel(QWidget* parent, const PanelSpec& spec) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    apply(spec);
+    show();
+}
+
+void TTablePanel::apply(const PanelSpec& spec)
+{
+    const bool repaint = spec.state != spec_.state;
+    spec_ = spec;
+    if (geometry() != spec_.place)
+        setGeometry(spec_.place);
+    if (repaint)
+        update();
+}
+
+void TTablePanel::paintEvent(QPaintEvent*)
+{
+    if (!spec_.paint)
+        return;
+    QPainter p(this);
+    spec_.paint(p, size());
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The table's own widgets besides cards and labels: picture buttons that give the game a
+// command, and panels that paint what the game shows (a hint table).
+
+#include "table/GameLayout.h"
+
+#include <QAbstractButton>
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+class TTableButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    TTableButton(QWidget* parent, const ButtonSpec& spec);
+
+    // Takes the picture, text and place of `spec` (repainting when they change).
+    void apply(const ButtonSpec& spec);
+    const ButtonSpec& spec() const { return spec_; }
+    // The picture as it is painted: white shown in the button's face colour.
+    QPixmap face() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ButtonSpec spec_;
+    QPixmap picture_;
+};
+
+class TTablePanel : public QWidget {
+    Q_OBJECT
+public:
+    TTablePanel(QWidget* parent, const PanelSpec& spec);
+
+    void apply(const PanelSpec& spec);
+    const PanelSpec& spec() const { return spec_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PanelSpec spec_;
+};
