@@ -1,19 +1,9 @@
 #include "app/CommandIds.h"
 
-#include <array>
-
-namespace {
-// Indexed by GameKind.
-constexpr std::array<int, 10> gameCommands = {CmPyramid,       CmGolf,      CmKlondike,
-                                              CmCanfield,      CmCorners,   CmCalculation,
-                                              CmThreeShuffles, CmReno,      CmTurkishKerchief,
-                                              CmFreeCell};
-} // namespace
+#include "core/GameList.h"
 
 int GameKindOfCommand(int command)
 {
-    for (int k = 0; k < int(gameCommands.size()); ++k)
-        if (gameCommands[k] == command)
-            return k;
-    return -1;
+    const GameEntry* game = GameOfCommand(command);
+    return game ? game->kind : -1;
 }

@@ -3,7 +3,9 @@
 #include "core/Texts.h"
 #include "table/GameState.h"
 
-// One include and one case per game whose library is built (tablora_<folder> defines
+#include <map>
+
+// One include and one factory line per game whose library is built (tablora_<folder> defines
 // TABLORA_<FOLDER>).
 #ifdef TABLORA_KLONDIKE
 #include "games/klondike/TKlondike.h"
@@ -12,45 +14,42 @@
 #include "games/freecell/TFreeCell.h"
 #endif
 
-TGameWindow* CreateGameWindow(int kind, QWidget* parent)
+namespace {
+
+template <class Window>
+TGameWindow* Make(QWidget* parent)
 {
-    switch (kind) {
-#ifdef TABLORA_KLONDIKE
-    case GameKlondike: return new TKlondike(parent);
-#endif
-#ifdef TABLORA_FREECELL
-    case GameFreeCell: return new TFreeCell(parent);
-#endif
-    default: (void)parent; return nullptr;
-    }
+    return new Window(parent);
 }
 
-bool GameAvailable(int kind)
+using Factory = TGameWindow* (*)(QWidget*);
+
+// How each game's window is built; a game whose library is not built has no line.
+const std::map<int, Factory>& Factories()
 {
-    switch (kind) {
+    static const std::map<int, Factory> factories = {
 #ifdef TABLORA_KLONDIKE
-    case GameKlondike: return true;
+        {GameKlondike, &Make<TKlondike>},
 #endif
 #ifdef TABLORA_FREECELL
-    case GameFreeCell: return true;
+        {GameFreeCell, &Make<TFreeCell>},
 #endif
-    default: return false;
-    }
+    };
+    return factories;
 }
+
+} // namespace
+
+TGameWindow* CreateGameWindow(int kind, QWidget* parent)
+{
+    const auto it = Factories().find(kind);
+    return it == Factories().end() ? nullptr : it->second(parent);
+}
+
+bool GameAvailable(int kind) { return Factories().count(kind) > 0; }
 
 QString GameCaption(int kind)
 {
-    switch (kind) {
-    case GamePyramid: return Tr("Tablora: Pyramid", "Tablora: Пирамида");
-    case GameGolf: return Tr("Tablora: Golf", "Tablora: Гольф");
-    case GameKlondike: return Tr("Tablora: Klondike", "Tablora: Косынка");
-    case GameCanfield: return Tr("Tablora: Canfield", "Tablora: Кэнфилд");
-    case GameCorners: return Tr("Tablora: Corners", "Tablora: Уголки");
-    case GameCalculation: return Tr("Tablora: Calculation", "Tablora: Ряды");
-    case GameThreeShuffles: return Tr("Tablora: Three shuffles", "Tablora: Три перетасовки");
-    case GameReno: return Tr("Tablora: Reno", "Tablora: Рено");
-    case GameTurkishKerchief: return Tr("Tablora: Turkish kerchief", "Tablora: Турецкий платок");
-    case GameFreeCell: return Tr("Tablora: FreeCell", "Tablora: Свободная ячейка");
-    default: return QStringLiteral("Tablora");
-    }
+    const GameEntry* game = GameOfKind(kind);
+    return game ? game->caption.text() : QStringLiteral("Tablora");
 }

@@ -1,6 +1,7 @@
 #include "app/MenuTable.h"
 
 #include "app/CommandIds.h"
+#include "core/GameList.h"
 #include "core/Settings.h"
 
 #include <map>
@@ -10,23 +11,36 @@ constexpr MenuEntryKind Popup = MenuEntryKind::Popup;
 constexpr MenuEntryKind End = MenuEntryKind::End;
 constexpr MenuEntryKind Item = MenuEntryKind::Item;
 constexpr MenuEntry Separator = {MenuEntryKind::Separator, 0, nullptr, nullptr};
+// Where the games' items go, in the order of the list of games.
+constexpr MenuEntry GamesMarker = {MenuEntryKind::Separator, -1, nullptr, nullptr};
+constexpr MenuEntry RulesMarker = {MenuEntryKind::Separator, -2, nullptr, nullptr};
+
+std::vector<MenuEntry> WithGames(const std::vector<MenuEntry>& skeleton)
+{
+    std::vector<MenuEntry> out;
+    for (const MenuEntry& e : skeleton) {
+        const bool games = e.kind == GamesMarker.kind && e.command == GamesMarker.command;
+        const bool rules = e.kind == RulesMarker.kind && e.command == RulesMarker.command;
+        if (!games && !rules) {
+            out.push_back(e);
+            continue;
+        }
+        for (const GameEntry& g : Games()) {
+            if (g.separatorBefore)
+                out.push_back(Separator);
+            const TwoLanguages& text = games ? g.menu : g.rulesMenu;
+            out.push_back({Item, games ? g.command : g.rulesCommand, text.english, text.russian});
+        }
+    }
+    return out;
+}
 } // namespace
 
 const std::vector<MenuEntry>& MenuTable()
 {
-    static const std::vector<MenuEntry> table = {
+    static const std::vector<MenuEntry> table = WithGames({
         {Popup, 0, "&Game", "&Игра"},
-        {Item, CmPyramid, "&Pyramid", "&Пирамида"},
-        {Item, CmGolf, "&Golf", "&Гольф"},
-        {Item, CmKlondike, "&Klondike", "Ко&сынка"},
-        {Item, CmCanfield, "&Canfield", "&Кэнфилд"},
-        {Item, CmCorners, "Co&rners", "&Уголки"},
-        {Item, CmCalculation, "C&alculation", "&Ряды"},
-        {Item, CmThreeShuffles, "&3 shuffles", "&3 перетасовки"},
-        {Item, CmReno, "&Reno", "Р&ено"},
-        Separator,
-        {Item, CmTurkishKerchief, "&Turkish kerchief", "&Турецкий платок"},
-        {Item, CmFreeCell, "&FreeCell", "Сво&бодная ячейка"},
+        GamesMarker,
         Separator,
         {Item, CmStatistics, "&Statistics", "&Статистика"},
         Separator,
@@ -65,21 +79,11 @@ const std::vector<MenuEntry>& MenuTable()
 
         {Popup, 0, "&Help", "&Справка"},
         {Popup, 0, "How to &play", "&Как играть"},
-        {Item, CmRulesPyramid, "&Pyramid", "&Пирамида"},
-        {Item, CmRulesGolf, "&Golf", "&Гольф"},
-        {Item, CmRulesKlondike, "&Klondike", "Ко&сынка"},
-        {Item, CmRulesCanfield, "&Canfield", "&Кэнфилд"},
-        {Item, CmRulesCorners, "Co&rners", "&Уголки"},
-        {Item, CmRulesCalculation, "C&alculation", "&Ряды"},
-        {Item, CmRulesThreeShuffles, "&3 shuffles", "&3 перетасовки"},
-        {Item, CmRulesReno, "&Reno", "&Рено"},
-        Separator,
-        {Item, CmRulesTurkishKerchief, "&Turkish kerchief", "&Турецкий платок"},
-        {Item, CmRulesFreeCell, "&FreeCell", "Сво&бодная ячейка"},
+        RulesMarker,
         {End, 0, nullptr, nullptr},
         {Item, CmAbout, "&About...", "&О программе"},
         {End, 0, nullptr, nullptr},
-    };
+    });
     return table;
 }
 
@@ -101,32 +105,17 @@ const std::vector<CommandBarItem>& CommandBarLayout()
 
 const char* CommandHint(int command)
 {
+    if (const GameEntry* game = GameOfCommand(command))
+        return game->hint;
+    if (const GameEntry* game = GameOfRulesCommand(command))
+        return game->rulesHint;
     static const std::map<int, const char*> hints = {
-        {CmPyramid, "Start 'Pyramyd' game"},
-        {CmGolf, "Start 'Golf' game"},
-        {CmCorners, "Start 'Corners' game"},
-        {CmCalculation, "Start 'Calculation' game"},
-        {CmReno, "Start 'Reno' game"},
-        {CmCanfield, "Start 'Canfield' game"},
-        {CmKlondike, "Start 'Klondike' game"},
-        {CmThreeShuffles, "Start '3 shuffles' game"},
         {CmBackPicture, "Change back picture"},
         {CmSound, "Sound on/off"},
         {CmAutoPlay, "On / Off auto play mode"},
-        {CmRulesPyramid, "Show 'Pyramid' games rules"},
         {CmBackUp, "Cancel last move"},
-        {CmRulesReno, "Show 'Reno' game rules"},
-        {CmRulesThreeShuffles, "Show '3 shuffles' game rules"},
-        {CmRulesCalculation, "Show 'Calculation' game rules"},
-        {CmRulesCorners, "Show 'Corners' game rules"},
-        {CmRulesKlondike, "Show 'Klondike' game rules"},
-        {CmRulesGolf, "Show 'Golf' game rules"},
         {CmRussian, "Switch to russian interface"},
         {CmEnglish, "Switch to english interface"},
-        {CmTurkishKerchief, "Start 'Turkish kerchief' game"},
-        {CmRulesTurkishKerchief, "Show 'Turkish kerchief' game rules"},
-        {CmFreeCell, "Start 'FreeCell' game"},
-        {CmRulesFreeCell, "Show 'FreeCell' game rules"},
         {CmAbout, "About the Tablora application"},
         {CmVelocity, "Velocity of displacement"},
         {CmNewPlayer, "Select a new player"},

@@ -1,5 +1,7 @@
 #include "club/StatTabRows.h"
 
+#include "core/GameList.h"
+
 #include "core/Texts.h"
 
 #include <QButtonGroup>
@@ -88,21 +90,8 @@ bool TStatTabRows::eventFilter(QObject* watched, QEvent* event)
 
 QString GameTabName(int game)
 {
-    static const char* const names[][2] = {
-        {"Pyramid", "Пирамида"},
-        {"Golf", "Гольф"},
-        {"Klondike", "Косынка"},
-        {"Canfield", "Кэнфилд"},
-        {"Corners", "Уголки"},
-        {"Calculation", "Ряды"},
-        {"3 shuffles", "3 перетасовки"},
-        {"Reno", "Рено"},
-        {"Turkish kerchief", "Турецкий платок"},
-        {"FreeCell", "Свободная ячейка"},
-    };
-    if (game < 0 || game >= int(std::size(names)))
-        return QString();
-    return Tr(names[game][0], names[game][1]);
+    const GameEntry* entry = GameOfKind(game);
+    return entry ? entry->tab.text() : QString();
 }
 
 QString TourTabName() { return Tr("Tour", "Полный тур"); }

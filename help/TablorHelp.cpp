@@ -1,5 +1,6 @@
 #include "help/TablorHelp.h"
 
+#include "core/GameList.h"
 #include "core/Paths.h"
 #include "core/Settings.h"
 #include "core/Texts.h"
@@ -16,26 +17,18 @@
 
 namespace {
 
-constexpr std::array<RulesEntry, 10> rulesTable{{
-    {1698, "How to play: Pyramid", ".\\HELP\\PYRAMID.ENG", "Как играть: Пирамида",
-     ".\\HELP\\PYRAMID.RUS"},
-    {1706, "How to play: Golf", ".\\HELP\\GOLF.ENG", "Как играть: Гольф", ".\\HELP\\GOLF.RUS"},
-    {1705, "How to play: Klondike", ".\\HELP\\KLONDIKE.ENG", "Как играть: Косынка",
-     ".\\HELP\\KLONDIKE.RUS"},
-    {1704, "How to play: Canfield", ".\\HELP\\CANFIELD.ENG", "Как играть: Кэнфилд",
-     ".\\HELP\\CANFIELD.RUS"},
-    {1703, "How to play: Corners", ".\\HELP\\CORNERS.ENG", "Как играть: Уголки",
-     ".\\HELP\\CORNERS.RUS"},
-    {1702, "How to play: Calculation", ".\\HELP\\CALC.ENG", "Как играть: Ряды",
-     ".\\HELP\\CALC.RUS"},
-    {1701, "How to play: 3 shuffles", ".\\HELP\\S3.ENG", "Как играть: Три перетасовки",
-     ".\\HELP\\S3.RUS"},
-    {1700, "How to play: Reno", ".\\HELP\\RENO.ENG", "Как играть: Рено", ".\\HELP\\RENO.RUS"},
-    {1710, "How to play: Turkish kerchief", ".\\HELP\\TURK.ENG", "Как играть: Турецкий платок",
-     ".\\HELP\\TURK.RUS"},
-    {1712, "How to play: FreeCell", ".\\HELP\\FREECELL.ENG", "Как играть: Свободная ячейка",
-     ".\\HELP\\FREECELL.RUS"},
-}};
+// The rules of every game, from the list of games.
+const std::array<RulesEntry, GameCount>& RulesTable()
+{
+    static const std::array<RulesEntry, GameCount> table = [] {
+        std::array<RulesEntry, GameCount> t{};
+        for (const GameEntry& g : Games())
+            t[size_t(g.kind)] = {g.rulesCommand, g.rulesTitle.english, g.rulesFile.english,
+                                 g.rulesTitle.russian, g.rulesFile.russian};
+        return t;
+    }();
+    return table;
+}
 
 // The viewer is laid out in units of its font, as the classic dialog was: a quarter of the
 // average character width across, an eighth of the line height down.
@@ -49,7 +42,7 @@ QSize dialogUnits(const QFont& font, int across, int down)
 
 const RulesEntry* FindRulesEntry(int command)
 {
-    for (const RulesEntry& e : rulesTable)
+    for (const RulesEntry& e : RulesTable())
         if (e.command == command)
             return &e;
     return nullptr;
