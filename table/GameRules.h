@@ -39,7 +39,6 @@ struct Foundations {
     // The first foundation, 0 to 3, that takes the card, or -1.
     int firstTaking(int card) const;
     void put(int foundation, int card) { top[foundation] = card; }
-    int suit(int foundation) const { return top[foundation] < 0 ? -1 : CardSuit(top[foundation]); }
     // Cards on all four foundations together.
     int cardCount() const;
     // 1 while any foundation is empty, else the lowest top rank (Ace 1 .. King 13) plus 1.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+using namespace freecell;
+
 int maxCarry(int freeCells, int emptyColumns)
 {
     int most = freeCells + 1;
@@ -160,12 +162,4 @@ CarryPlan planColumnMove(const FreeCellTable& table, int source, int empty, int 
     CarryPlan plan;
     columnMove(work, source, empty, limitCard, plan);
     return plan;
-}
-
-FreeCellTable applyPlan(FreeCellTable table, const CarryPlan& plan)
-{
-    for (const CarryAction& a : plan)
-        if (a.kind == CarryAction::Move)
-            table.put(a.to, table.take(a.from));
-    return table;
 }

@@ -45,5 +45,3 @@ CarryOutcome planCarry(const FreeCellTable& table, int source, int target);
 // allows; with `limitCard` (not NoCard) the run stops at that card, which goes into `empty` last.
 CarryPlan planColumnMove(const FreeCellTable& table, int source, int empty, int limitCard = NoCard);
 
-// The table after the plan has been played (for tests and for checking a plan).
-FreeCellTable applyPlan(FreeCellTable table, const CarryPlan& plan);

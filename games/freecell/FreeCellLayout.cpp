@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+using namespace freecell;
+
 TableView FreeCellLayout(const FreeCellRules& rules, QSize tableSize)
 {
     const FreeCellTable& table = rules.table();

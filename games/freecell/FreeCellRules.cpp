@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <sstream>
 
+using namespace freecell;
+
 namespace {
 
 constexpr int DealtRows = 7;

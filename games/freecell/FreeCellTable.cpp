@@ -1,5 +1,7 @@
 #include "games/freecell/FreeCellTable.h"
 
+using namespace freecell;
+
 int FreeCellTable::emptyCells() const
 {
     int n = 0;
@@ -14,16 +16,6 @@ int FreeCellTable::emptyColumns() const
     for (const auto& col : columns)
         n += col.empty();
     return n;
-}
-
-int FreeCellTable::topOf(FreeCellPile pile) const
-{
-    switch (pile.kind) {
-    case FreeCellPile::Column: return lastCard(pile.index);
-    case FreeCellPile::Cell: return cells[pile.index];
-    case FreeCellPile::Foundation: return foundations.top[pile.index];
-    }
-    return NoCard;
 }
 
 int FreeCellTable::take(FreeCellPile pile)

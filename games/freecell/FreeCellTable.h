@@ -7,11 +7,13 @@
 #include <array>
 #include <vector>
 
+namespace freecell {
 inline constexpr int FreeCellCount = 4;
 inline constexpr int ColumnCount = 8;
 inline constexpr int ColumnRows = 60; // a column's slots: slot = column * 60 + row
 inline constexpr int ColumnSlots = ColumnCount * ColumnRows;
 inline constexpr int FreeCellSelectBase = 500; // selection source of free cell j: 500 + j
+} // namespace freecell
 
 // A pile of the table: where a step of a carry takes a card from or puts it.
 struct FreeCellPile {
@@ -23,9 +25,9 @@ struct FreeCellPile {
 };
 
 struct FreeCellTable {
-    std::array<int, FreeCellCount> cells{NoCard, NoCard, NoCard, NoCard};
+    std::array<int, freecell::FreeCellCount> cells{NoCard, NoCard, NoCard, NoCard};
     Foundations foundations;
-    std::array<std::vector<int>, ColumnCount> columns; // row 0 first
+    std::array<std::vector<int>, freecell::ColumnCount> columns; // row 0 first
 
     int lastCard(int column) const
     {
@@ -33,9 +35,6 @@ struct FreeCellTable {
     }
     int emptyCells() const;
     int emptyColumns() const;
-    // The card a pile gives up next: a column's last card or a free cell's card (a
-    // foundation's top card for completeness).
-    int topOf(FreeCellPile pile) const;
     // Takes the top card off a column or free cell.
     int take(FreeCellPile pile);
     // Puts a card on a column, into a free cell or onto a foundation (no legality test).

@@ -44,8 +44,8 @@ TEST(GameRulesFoundations, TakeAnAceWhenEmptyElseTheSameSuitOneHigher)
     EXPECT_EQ(f.firstTaking(CardFromText("5H")), 1);
     EXPECT_EQ(f.firstTaking(CardFromText("9D")), -1);
     EXPECT_EQ(f.cardCount(), 0 + 4 + 13 + 1);
-    EXPECT_EQ(f.suit(0), -1);
-    EXPECT_EQ(f.suit(1), 2);
+    EXPECT_EQ(f.top[0], NoCard);
+    EXPECT_EQ(CardSuit(f.top[1]), 2);
 }
 
 TEST(GameRulesAutoPlay, TheLimitFollowsTheLowestFoundation)

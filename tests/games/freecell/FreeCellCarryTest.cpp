@@ -63,7 +63,7 @@ void ExpectEveryStepLegal(FreeCellTable table, const CarryPlan& plan)
         const CarryAction& a = plan[i];
         if (a.kind != CarryAction::Move)
             continue;
-        const int card = table.topOf(a.from);
+        const int card = TopOf(table, a.from);
         ASSERT_NE(card, NoCard) << "step " << i << " takes from an empty pile\n" << Dump(table);
         if (a.to.kind == FreeCellPile::Cell) {
             ASSERT_EQ(table.cells[a.to.index], NoCard) << "step " << i << "\n" << Dump(table);
@@ -128,7 +128,7 @@ TEST(FreeCellCarry, CarriesEndWithTheRunOnTheTargetAndEveryParkingPlaceEmptyAgai
         const CarryOutcome out = planCarry(c.table, c.source, c.target);
         ASSERT_EQ(out.kind, CarryOutcome::Carry) << Dump(c.table);
         ExpectEveryStepLegal(c.table, out.plan);
-        const FreeCellTable after = applyPlan(c.table, out.plan);
+        const FreeCellTable after = ApplyPlan(c.table, out.plan);
         EXPECT_EQ(Names(after.columns[c.source]), c.sourceAfter) << Dump(after);
         EXPECT_EQ(Names(after.columns[c.target]), c.targetAfter) << Dump(after);
         for (int col = 0; col < ColumnCount; ++col)
@@ -284,7 +284,7 @@ TEST(FreeCellCarry, EveryRunWithinTheLimitIsCarriedForAllRoomCombinations)
                 }
                 ASSERT_EQ(out.kind, CarryOutcome::Carry);
                 ExpectEveryStepLegal(t, out.plan);
-                const FreeCellTable after = applyPlan(t, out.plan);
+                const FreeCellTable after = ApplyPlan(t, out.plan);
                 std::vector<int> expected = Cards("KS");
                 expected.insert(expected.end(), run.begin(), run.begin() + count);
                 EXPECT_EQ(after.columns[1], expected) << Dump(after);
@@ -336,7 +336,7 @@ TEST(FreeCellCarry, ColumnMoveTakesTheLongestRunThatFitsTheRoom)
         ASSERT_FALSE(plan.empty());
         EXPECT_EQ(plan.front().kind, CarryAction::Unselect);
         ExpectEveryStepLegal(c.table, plan);
-        const FreeCellTable after = applyPlan(c.table, plan);
+        const FreeCellTable after = ApplyPlan(c.table, plan);
         EXPECT_EQ(Names(after.columns[0]), c.sourceAfter) << Dump(after);
         EXPECT_EQ(Names(after.columns[c.empty]), c.emptyAfter) << Dump(after);
         EXPECT_EQ(after.cells, c.table.cells);

@@ -4,6 +4,7 @@
 #include "games/freecell/FreeCellRules.h"
 #include "games/freecell/FreeCellTable.h"
 #include "table/CardId.h"
+#include "tests/table/GameWindowTestKit.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include <vector>
 
 namespace freecell_test {
+using namespace freecell;
 
 // The rules' piles, and a column's slot as the position code of its card window.
 constexpr int Col = FreeCellRules::ColumnPile;
@@ -21,44 +23,16 @@ constexpr int Fnd = FreeCellRules::FoundationPile;
 
 inline int Slot(int column, int row) { return column * ColumnRows + row; }
 
-inline int Card(const std::string& name)
-{
-    static const std::string ranks = "A23456789TJQK";
-    static const std::string suits = "CDHS";
-    if (name.size() != 2)
-        throw std::invalid_argument("bad card " + name);
-    const auto r = ranks.find(name[0]);
-    const auto s = suits.find(name[1]);
-    if (r == std::string::npos || s == std::string::npos)
-        throw std::invalid_argument("bad card " + name);
-    return int(s) * 13 + int(r);
-}
-
-inline std::string Name(int card)
-{
-    if (card == NoCard)
-        return "--";
-    return std::string(1, "A23456789TJQK"[CardRank(card)]) + "CDHS"[CardSuit(card)];
-}
-
-// "KS QH JC" -> the cards, row 0 first.
-inline std::vector<int> Cards(const std::string& text)
-{
-    std::vector<int> out;
-    const QStringList parts = QString::fromStdString(text).split(' ', Qt::SkipEmptyParts);
-    for (const QString& p : parts)
-        out.push_back(Card(p.toStdString()));
-    return out;
-}
+// Card names as the shared test kit reads and writes them ("AC", "TD" ...).
+inline int Card(const std::string& name) { return game_test::CardFromText(name); }
+inline std::string Name(int card) { return CardText(card); }
+inline std::vector<int> Cards(const std::string& text) { return game_test::CardsFromText(text); }
 
 inline std::string Names(const std::vector<int>& cards)
 {
     std::string out;
-    for (int c : cards) {
-        if (!out.empty())
-            out += ' ';
-        out += Name(c);
-    }
+    for (int c : cards)
+        out += (out.empty() ? "" : " ") + CardText(c);
     return out;
 }
 
@@ -87,6 +61,26 @@ inline std::string Dump(const FreeCellTable& t)
     for (int c = 0; c < ColumnCount; ++c)
         out += "col " + std::to_string(c) + ": " + Names(t.columns[c]) + "\n";
     return out;
+}
+
+// The card a pile gives up next: a column's last card, a free cell's card, a foundation's top.
+inline int TopOf(const FreeCellTable& table, FreeCellPile pile)
+{
+    switch (pile.kind) {
+    case FreeCellPile::Column: return table.lastCard(pile.index);
+    case FreeCellPile::Cell: return table.cells[pile.index];
+    case FreeCellPile::Foundation: return table.foundations.top[pile.index];
+    }
+    return NoCard;
+}
+
+// The table after a carry plan has been played.
+inline FreeCellTable ApplyPlan(FreeCellTable table, const CarryPlan& plan)
+{
+    for (const CarryAction& a : plan)
+        if (a.kind == CarryAction::Move)
+            table.put(a.to, table.take(a.from));
+    return table;
 }
 
 } // namespace freecell_test

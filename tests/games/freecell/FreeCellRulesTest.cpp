@@ -144,7 +144,7 @@ TEST(FreeCellRules, ScoreCountsTheCardsOnTheFoundations)
     rules.onCard(Fnd, 0, Click, fx);
     EXPECT_EQ(rules.score(), 3);
     EXPECT_EQ(rules.table().foundations.top[0], Card("2D"));
-    EXPECT_EQ(rules.table().foundations.suit(2), 2);
+    EXPECT_EQ(CardSuit(rules.table().foundations.top[2]), 2);
 }
 
 struct DoubleClickCase {
