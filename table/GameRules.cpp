@@ -1,4 +1,5 @@
 #include "table/GameRules.h"
+#include "table/RulePieces.h"
 
 #include "core/Clock.h"
 #include "core/Random.h"
@@ -7,12 +8,11 @@
 
 bool Foundations::takes(int foundation, int card) const
 {
-    if (card < 0 || foundation < 0 || foundation >= 4)
+    if (foundation < 0 || foundation >= 4)
         return false;
+    static constexpr FoundationRule bySuitFromAce{};
     const int t = top[foundation];
-    if (t < 0)
-        return CardRank(card) == 0;
-    return CardSuit(card) == CardSuit(t) && CardRank(card) == CardRank(t) + 1;
+    return FoundationPile{t, t < 0 ? 0 : PlayerRank(t)}.takes(bySuitFromAce, card);
 }
 
 int Foundations::firstTaking(int card) const

@@ -18,41 +18,26 @@ namespace {
 
 void LayStock(const KlondikeTable& t, TableView& view)
 {
-    const int under = int(t.stock.size());
-    if (t.stockTop == NoCard) {
+    if (t.talon.exhausted()) {
         view.painted.push_back({10, 10, NoRedealMark, true});
         view.windows.push_back({KlondikeRedealKey, RedealMark, true, 10, 10,
                                 KlondikeRules::StockPile, KlondikeRules::RedealCode});
         return;
     }
     // The cards under the top show as a short slanting edge, at most five deep.
-    const int m = std::min(under, 5);
-    for (int i = 0; i < m; ++i)
-        view.painted.push_back({10 + i, 10 - i, t.stock[under - m + i], false});
-    view.windows.push_back({KlondikeStockTopKey, t.stockTop, false, 10 + m, 10 - m,
-                            KlondikeRules::StockPile, KlondikeRules::StockCode});
+    std::vector<int> cards = t.talon.stock;
+    cards.push_back(t.talon.top);
+    LayFaceDownPile(view, cards, 10, 10, KlondikeStockTopKey, KlondikeRules::StockPile,
+                    KlondikeRules::StockCode, NoRedealMark);
 }
 
 void LayWaste(const KlondikeTable& t, TableView& view)
 {
-    const int n = int(t.waste.size());
-    if (n == 0) {
-        view.windows.push_back({KlondikeWasteTopKey, PlaceholderMark, true, 100, 10,
-                                KlondikeRules::WastePile, KlondikeRules::WastePlaceholderCode});
-        return;
-    }
-    const int fanned = std::min(n - 1, 2);
-    if (n > 3)
-        view.windows.push_back({KlondikeWasteEdgeKey, t.waste[n - 1 - fanned], true, 98, 10,
-                                NoPile, 0, false});
-    for (int i = 0; i < fanned; ++i)
-        view.windows.push_back({KlondikeWasteFanKey + i, t.waste[n - 1 - fanned + i], true,
-                                100 + 14 * i, 10, NoPile, 0, false});
-    view.windows.push_back({KlondikeWasteTopKey, t.waste[n - 1], true, 100 + 14 * fanned, 10,
-                            KlondikeRules::WastePile, KlondikeRules::WasteCode, true,
-                            t.selection == KlondikeRules::WasteSource});
+    FanLook look;
+    look.emptyPosCode = KlondikeRules::WastePlaceholderCode;
+    LayFan(view, t.talon.waste, 100, 10, KlondikeWasteTopKey, KlondikeRules::WastePile,
+           KlondikeRules::WasteCode, t.selection == KlondikeRules::WasteSource, look);
 }
-
 } // namespace
 
 TableView KlondikeLayout(const KlondikeRules& rules)

@@ -31,19 +31,7 @@ void KlondikeRules::deal(const std::vector<int>& deck, GameEffects&)
     for (int c = 0; c < KlondikeColumns; ++c)
         for (int r = 0; r <= c && counter > 0; ++r)
             table_.columns[c].push_back({deck[--counter], r == c});
-    table_.stock.assign(deck.begin(), deck.begin() + counter);
-    takeStockTop();
-}
-
-void KlondikeRules::takeStockTop()
-{
-    // Only while cards remain under the top: the last card leaves the stock exhausted.
-    if (table_.stock.empty()) {
-        table_.stockTop = NoCard;
-        return;
-    }
-    table_.stockTop = table_.stock.back();
-    table_.stock.pop_back();
+    table_.talon.fill({deck.begin(), deck.begin() + counter});
 }
 
 void KlondikeRules::clearSelection()
@@ -77,7 +65,7 @@ void KlondikeRules::clickStock(int, int event, GameEffects& fx)
     takeTurnMark(-1);
     // The window shows the stock top or the redeal mark, never both, so the state says which
     // was touched.
-    if (table_.stockTop != NoCard)
+    if (table_.talon.top != NoCard)
         dealThree(event, fx);
     else
         redeal(event, fx);
@@ -89,25 +77,20 @@ void KlondikeRules::dealThree(int event, GameEffects& fx)
         fx.saveBackUp();
     if (table_.selection == WasteSource)
         table_.selection = NoSource;
-    for (int i = 0; i < 3 && table_.stockTop != NoCard; ++i) {
+    for (int dealt = table_.talon.deal(3); dealt > 0; --dealt)
         fx.playSound("one_move.wav");
-        table_.waste.push_back(table_.stockTop);
-        takeStockTop();
-    }
 }
 
 void KlondikeRules::redeal(int event, GameEffects& fx)
 {
-    if (table_.waste.empty())
+    if (table_.talon.waste.empty())
         return;
     if (event != Programmatic)
         fx.saveBackUp();
     if (table_.selection == WasteSource)
         table_.selection = NoSource;
     // The first card that went to the waste comes up first again.
-    table_.stock.assign(table_.waste.rbegin(), table_.waste.rend());
-    table_.waste.clear();
-    takeStockTop();
+    table_.talon.redeal();
 }
 
 // --- waste -------------------------------------------------------------------------------
@@ -115,7 +98,7 @@ void KlondikeRules::redeal(int event, GameEffects& fx)
 void KlondikeRules::clickWaste(int, int event, GameEffects& fx)
 {
     takeTurnMark(-1);
-    if (table_.waste.empty())
+    if (table_.talon.waste.empty())
         return;
     if (event == DoubleClick) {
         if (table_.selection == NoSource || table_.selection == WasteSource)
@@ -188,14 +171,14 @@ void KlondikeRules::moveSelectionToColumn(int column, int event, GameEffects& fx
     if (!fromWaste && (sourceColumn < 0 || sourceColumn >= KlondikeColumns
                        || table_.columns[sourceColumn].empty()))
         return;
-    if (fromWaste && table_.waste.empty())
+    if (fromWaste && table_.talon.waste.empty())
         return;
     auto& target = table_.columns[column];
 
     // The cards that would move: the waste top, or the face-up run of the source column.
     std::vector<KlondikeCard> moving;
     if (fromWaste) {
-        moving.push_back({table_.waste.back(), true});
+        moving.push_back({table_.talon.waste.back(), true});
     } else {
         const auto& source = table_.columns[sourceColumn];
         moving.assign(source.begin() + FirstFaceUp(source), source.end());
@@ -229,7 +212,7 @@ void KlondikeRules::moveSelectionToColumn(int column, int event, GameEffects& fx
 void KlondikeRules::removeSelectedCards(int count)
 {
     if (table_.selection == WasteSource) {
-        table_.waste.pop_back();
+        table_.talon.waste.pop_back();
         return;
     }
     auto& source = table_.columns[table_.selection / KlondikeColumnRows];
@@ -259,7 +242,7 @@ void KlondikeRules::clickFoundation(int foundation, int event, GameEffects& fx)
 int KlondikeRules::selectedCard() const
 {
     if (table_.selection == WasteSource)
-        return table_.waste.empty() ? NoCard : table_.waste.back();
+        return table_.talon.waste.empty() ? NoCard : table_.talon.waste.back();
     if (table_.selection < 0)
         return NoCard;
     const auto& cards = table_.columns[table_.selection / KlondikeColumnRows];
@@ -290,7 +273,7 @@ bool KlondikeRules::isSelectedAt(CardSpot spot) const
 int KlondikeRules::playableCardAt(CardSpot spot) const
 {
     if (spot.pile == WastePile)
-        return table_.waste.empty() ? NoCard : table_.waste.back();
+        return table_.talon.waste.empty() ? NoCard : table_.talon.waste.back();
     if (spot.pile == TableauPile && spot.posCode >= 0
         && spot.posCode < KlondikeColumns * KlondikeColumnRows) {
         const auto& cards = table_.columns[spot.posCode / KlondikeColumnRows];
@@ -338,11 +321,11 @@ std::string KlondikeRules::dump() const
 {
     std::ostringstream out;
     out << "stock:";
-    for (int card : table_.stock)
+    for (int card : table_.talon.stock)
         out << ' ' << CardText(card);
-    out << " | top " << (table_.stockTop == NoCard ? std::string("none") : CardText(table_.stockTop))
+    out << " | top " << (table_.talon.top == NoCard ? std::string("none") : CardText(table_.talon.top))
         << "\nwaste:";
-    for (int card : table_.waste)
+    for (int card : table_.talon.waste)
         out << ' ' << CardText(card);
     out << "\nfoundations:";
     for (int card : table_.foundations.top)

@@ -6,6 +6,7 @@
 
 #include "table/GameEffects.h"
 #include "table/GameRules.h"
+#include "table/RulePieces.h"
 
 #include <array>
 #include <optional>
@@ -24,9 +25,7 @@ inline constexpr int KlondikeColumnRows = 60; // slot = column * 60 + row
 
 // Everything a Klondike position is made of. Tests lay positions with it directly.
 struct KlondikeTable {
-    std::vector<int> stock;   // the face-down cards under the stock top; the last one is next
-    int stockTop = NoCard;    // NoCard: the stock is exhausted
-    std::vector<int> waste;   // bottom first
+    DrawStock talon;          // the stock, its top and the waste
     std::array<std::vector<KlondikeCard>, KlondikeColumns> columns; // row 0 first
     Foundations foundations;
     int selection = -1;       // the selected card's slot, -3 for the waste top, -1 for none
@@ -91,7 +90,6 @@ public:
     friend bool operator==(const KlondikeRules&, const KlondikeRules&) = default;
 
 private:
-    void takeStockTop();
     void dealThree(int event, GameEffects& fx);
     void redeal(int event, GameEffects& fx);
     void moveSelectionToColumn(int column, int event, GameEffects& fx);

@@ -115,7 +115,7 @@ TEST(KlondikeLayout, WasteFanWithItsEdge)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.waste);
         KlondikeTable t;
-        t.waste = CardsFromText(c.waste);
+        t.talon.waste = CardsFromText(c.waste);
         t.selection = KlondikeRules::WasteSource;
         const TableView view = KlondikeLayout(KlondikeRules(t));
         std::vector<const CardSpec*> fan;
@@ -148,8 +148,8 @@ TEST(KlondikeLayout, StockEdgeAndRedealMark)
     for (const Case& c : {Case{23, 15, 5}, Case{5, 15, 5}, Case{2, 12, 8}, Case{0, 10, 10}}) {
         SCOPED_TRACE(c.under);
         KlondikeTable t;
-        t.stockTop = CardFromText("7C");
-        t.stock.assign(c.under, CardFromText("8C"));
+        t.talon.top = CardFromText("7C");
+        t.talon.stock.assign(c.under, CardFromText("8C"));
         const TableView view = KlondikeLayout(KlondikeRules(t));
         const CardSpec& top = WindowAt(view, {Stock, KlondikeRules::StockCode});
         EXPECT_EQ(std::pair(top.x, top.y), std::pair(c.topX, c.topY));

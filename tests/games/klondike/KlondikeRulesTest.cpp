@@ -53,7 +53,7 @@ struct Lay {
     KlondikeTable t;
     Lay& waste(std::string_view cards)
     {
-        t.waste = CardsFromText(cards);
+        t.talon.waste = CardsFromText(cards);
         return *this;
     }
     Lay& col(int column, std::string_view cards)
@@ -124,9 +124,9 @@ TEST(KlondikeDeal, ColumnsTakeTheEndOfTheDeckAndTheRestIsTheStock)
     EXPECT_EQ(t.columns[0][0].card, deck[51]);
     EXPECT_EQ(t.columns[6][6].card, deck[24]);
     // 24 cards remain: the top is deck[23], the 23 others lie under it in deck order.
-    EXPECT_EQ(t.stockTop, deck[23]);
-    EXPECT_EQ(t.stock, std::vector<int>(deck.begin(), deck.begin() + 23));
-    EXPECT_TRUE(t.waste.empty());
+    EXPECT_EQ(t.talon.top, deck[23]);
+    EXPECT_EQ(t.talon.stock, std::vector<int>(deck.begin(), deck.begin() + 23));
+    EXPECT_TRUE(t.talon.waste.empty());
     EXPECT_EQ(t.foundations, Foundations());
     EXPECT_FALSE(rules.hasSelection());
     EXPECT_EQ(rules.score(), 0);
@@ -143,29 +143,29 @@ TEST(KlondikeStock, EightClicksEmptyTheStockAndTheNinthTurnsTheWasteOver)
 
     for (int click = 1; click <= 8; ++click) {
         Play(rules, fx, {{Stock, KlondikeRules::StockCode}});
-        EXPECT_EQ(rules.table().waste.size(), size_t(3 * click));
+        EXPECT_EQ(rules.table().talon.waste.size(), size_t(3 * click));
     }
     // The cards went to the waste in the order the stock gave them: deck[23] first.
     std::vector<int> expectedWaste;
     for (int i = 23; i >= 0; --i)
         expectedWaste.push_back(deck[i]);
-    EXPECT_EQ(rules.table().waste, expectedWaste);
-    EXPECT_EQ(rules.table().stockTop, NoCard);
-    EXPECT_TRUE(rules.table().stock.empty());
+    EXPECT_EQ(rules.table().talon.waste, expectedWaste);
+    EXPECT_EQ(rules.table().talon.top, NoCard);
+    EXPECT_TRUE(rules.table().talon.stock.empty());
     EXPECT_EQ(fx.sounds, Sounds(24, "one_move.wav"));
     EXPECT_EQ(fx.backUps, 8);
 
     fx.clear();
     Play(rules, fx, {{Stock, KlondikeRules::RedealCode}});
-    EXPECT_TRUE(rules.table().waste.empty());
-    EXPECT_EQ(rules.table().stockTop, deck[23]) << "the waste's first card comes up first";
-    EXPECT_EQ(rules.table().stock.size(), 23u);
+    EXPECT_TRUE(rules.table().talon.waste.empty());
+    EXPECT_EQ(rules.table().talon.top, deck[23]) << "the waste's first card comes up first";
+    EXPECT_EQ(rules.table().talon.stock.size(), 23u);
     EXPECT_TRUE(fx.sounds.empty()) << "a redeal is silent";
     EXPECT_EQ(fx.backUps, 1);
 
     // The second round deals the same cards in the same order.
     Play(rules, fx, {{Stock, KlondikeRules::StockCode}});
-    EXPECT_EQ(rules.table().waste, std::vector<int>({deck[23], deck[22], deck[21]}));
+    EXPECT_EQ(rules.table().talon.waste, std::vector<int>({deck[23], deck[22], deck[21]}));
 }
 
 TEST(KlondikeStock, TheLastCardsDealtLeaveTheRedealMarkAndNothingElse)
@@ -188,15 +188,15 @@ TEST(KlondikeStock, TheLastCardsDealtLeaveTheRedealMarkAndNothingElse)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.top) + " over " + c.under);
         KlondikeTable table;
-        table.stockTop = CardFromText(c.top);
-        table.stock = CardsFromText(c.under);
+        table.talon.top = CardFromText(c.top);
+        table.talon.stock = CardsFromText(c.under);
         KlondikeRules rules(table);
         RecordingEffects fx;
         Play(rules, fx, {{Stock, KlondikeRules::StockCode}});
-        EXPECT_EQ(rules.table().waste, CardsFromText(c.waste));
-        EXPECT_EQ(rules.table().stockTop, c.stockTop);
-        EXPECT_EQ(rules.table().stock, c.stock);
-        EXPECT_EQ(fx.sounds, Sounds(rules.table().waste.size(), "one_move.wav"));
+        EXPECT_EQ(rules.table().talon.waste, CardsFromText(c.waste));
+        EXPECT_EQ(rules.table().talon.top, c.stockTop);
+        EXPECT_EQ(rules.table().talon.stock, c.stock);
+        EXPECT_EQ(fx.sounds, Sounds(rules.table().talon.waste.size(), "one_move.wav"));
     }
 }
 
@@ -209,17 +209,17 @@ TEST(KlondikeStock, RedealNeedsAWasteAndDropsOnlyAWasteSelection)
     EXPECT_EQ(fx.backUps, 0);
 
     KlondikeTable table;
-    table.waste = CardsFromText("2C 3C");
+    table.talon.waste = CardsFromText("2C 3C");
     table.columns[0] = Col("4H");
     table.selection = KlondikeRules::WasteSource;
     KlondikeRules rules(table);
     Play(rules, fx, {{Stock, KlondikeRules::RedealCode}});
     EXPECT_FALSE(rules.hasSelection());
-    EXPECT_EQ(rules.table().stockTop, CardFromText("2C"));
+    EXPECT_EQ(rules.table().talon.top, CardFromText("2C"));
 
     table.selection = 0; // a column card stays selected while the stock is dealt
-    table.waste.clear();
-    table.stockTop = CardFromText("9D");
+    table.talon.waste.clear();
+    table.talon.top = CardFromText("9D");
     KlondikeRules dealing(table);
     Play(dealing, fx, {{Stock, KlondikeRules::StockCode}});
     EXPECT_EQ(dealing.table().selection, 0);

@@ -183,7 +183,7 @@ TEST_F(KlondikeWindow, OneBackUpTakesBackAMoveAndTheAutoPlayThatFollowed)
     position.columns[0] = {{CardFromText("AS"), false}, {CardFromText("AD"), false},
                            {CardFromText("5S"), true}};
     position.columns[1] = {{CardFromText("6H"), true}};
-    position.stockTop = CardFromText("9C");
+    position.talon.top = CardFromText("9C");
     game->layPosition(KlondikeRules(position));
     EXPECT_FALSE(BackUpHook);
     AutoPlay = true;
@@ -233,7 +233,7 @@ TEST_F(KlondikeWindow, StockCycleAndRedealThroughTheWindows)
     ASSERT_TRUE(bool(BackUpHook));
     BackUpHook();
     EXPECT_NE(game->cardAt({Stock, KlondikeRules::RedealCode}), nullptr);
-    EXPECT_EQ(game->rules().table().waste.size(), 24u);
+    EXPECT_EQ(game->rules().table().talon.waste.size(), 24u);
 }
 
 TEST_F(KlondikeWindow, AutoPlayTurnsUpAndSendsUpSureCardsOnly)
@@ -264,8 +264,8 @@ KlondikeTable BusyTable()
     t.columns[0] = {{CardFromText("2C"), false}, {CardFromText("AS"), true}};
     t.columns[1] = {{CardFromText("8H"), true}};
     t.columns[2] = {{CardFromText("9S"), true}};
-    t.stock = CardsFromText("3D 4D 5D");
-    t.stockTop = CardFromText("6D");
+    t.talon.stock = CardsFromText("3D 4D 5D");
+    t.talon.top = CardFromText("6D");
     return t;
 }
 
@@ -366,7 +366,7 @@ TEST_F(KlondikeWindow, HiddenCardsAndEmptyPlacesAreNeverPlayedToAFoundation)
     TKlondike* game = launch(WinnableDeck());
     KlondikeTable t;
     t.columns[0] = {{CardFromText("AD"), false}};
-    t.stockTop = CardFromText("AH");
+    t.talon.top = CardFromText("AH");
     game->layPosition(KlondikeRules(t));
 
     struct Case {
