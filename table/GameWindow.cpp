@@ -152,29 +152,34 @@ void TGameWindow::sync()
     std::vector<TCardWindow*> ordered(next.windows.size(), nullptr);
     std::vector<Slot> matched(next.windows.size());
 
-    // A window keeps its key where it can; a card that moved to a place with another key keeps
-    // its window too (found by the card it shows), so that a moving card is one window.
-    for (size_t i = 0; i < next.windows.size(); ++i)
-        matched[i] = windows_.take(next.windows[i].key);
-    QMultiHash<int, Slot> byCard;
-    for (const Slot& free : std::as_const(windows_)) {
-        if (free.window->pictureId >= 0 && free.window->pictureId < 52)
-            byCard.insert(free.window->pictureId, free);
-        else
-            retire(free.window);
-    }
-    windows_.clear();
+    // A card keeps its window wherever it moves (found by the card it shows); the other
+    // windows are kept by key.
+    auto isCard = [](int pictureId) { return pictureId >= 0 && pictureId < 52; };
+    QMultiHash<int, int> byCard; // picture -> key of an old window showing it
+    for (auto it = windows_.cbegin(); it != windows_.cend(); ++it)
+        if (isCard(it->window->pictureId))
+            byCard.insert(it->window->pictureId, it.key());
     for (size_t i = 0; i < next.windows.size(); ++i) {
-        if (matched[i].window || next.windows[i].pictureId < 0 || next.windows[i].pictureId >= 52)
+        const int picture = next.windows[i].pictureId;
+        if (!isCard(picture))
             continue;
-        const auto found = byCard.find(next.windows[i].pictureId);
+        // The same key showing the same card is the best match; any window showing it will do.
+        int key = next.windows[i].key;
+        auto found = byCard.find(picture, key);
+        if (found == byCard.end())
+            found = byCard.find(picture);
         if (found == byCard.end())
             continue;
-        matched[i] = found.value();
+        key = found.value();
         byCard.erase(found);
+        matched[i] = windows_.take(key);
     }
-    for (const Slot& gone : std::as_const(byCard))
+    for (size_t i = 0; i < next.windows.size(); ++i)
+        if (!matched[i].window)
+            matched[i] = windows_.take(next.windows[i].key);
+    for (const Slot& gone : std::as_const(windows_))
         retire(gone.window);
+    windows_.clear();
     for (size_t i = 0; i < next.windows.size(); ++i) {
         const CardSpec& s = next.windows[i];
         Slot slot = matched[i];

@@ -1,13 +1,18 @@
-// The game window framework on a tiny game of its own: one row of cards and four foundations.
-// What every game gets from the framework is checked here once, apart from any real game's
-// rules: card windows kept in line with the layout, a layout that depends on the table's size,
-// the labels' strip, where the pointer was, flashes, and AutoPlay's pace.
+// The game window framework on tiny games of its own: one row of cards and four foundations,
+// and a game that has nothing but the members every game must have. What every game gets from
+// the framework is checked here once, apart from any real game's rules: card windows kept in
+// line with the layout, a layout that depends on the table's size, the labels' strip, where
+// the pointer was, moves played step by step on timers, flashes, AutoPlay's pace, the win,
+// how mouse events reach the rules, table buttons and panels.
 
+#include "core/Ask.h"
+#include "core/Clock.h"
 #include "core/Settings.h"
 #include "table/CardId.h"
 #include "table/CardWindow.h"
 #include "table/GameWindow.h"
 #include "table/SolStatic.h"
+#include "table/TableWidgets.h"
 #include "tests/table/GameWindowTestKit.h"
 #include "TestSupport.h"
 
@@ -15,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 using game_test::CardFromText;
@@ -76,7 +82,6 @@ struct RowRules {
         const int f = row.empty() ? -1 : foundations.firstTaking(row.back());
         return f < 0 ? std::nullopt : std::optional<CardSpot>(CardSpot{FoundationPile, f});
     }
-    bool autoPlayPrepare(GameEffects&) { return false; }
     int autoPlayLimit() const { return foundations.autoPlayLimit(); }
     std::optional<CardSpot> autoPlayCandidate(int, int limit) const
     {
@@ -255,4 +260,311 @@ TEST_F(GameWindowFramework, AutoPlayMovesOneCardPerPassUntilNothingIsLeftAndTake
     EXPECT_FALSE(game->autoPlayPending());
     EXPECT_FALSE(game->hasBackUp());
     EXPECT_FALSE(BackUpHook);
+}
+
+// --- a game with nothing but what every game must have ----------------------------------
+
+namespace {
+
+// Every card event the rules receive, and a button and a panel whose text follows them.
+struct BareRules {
+    static constexpr CardEventMap Events{EventRoute::AsClick, EventRoute::Ignore};
+    std::vector<int> events;
+    int score_ = 0;
+
+    void deal(const std::vector<int>&, GameEffects&) { *this = BareRules(); }
+    void onCard(int pile, int, int event, GameEffects&)
+    {
+        events.push_back(event);
+        if (pile == 1)
+            ++score_;
+    }
+    int score() const { return score_; }
+    void clearSelection() {}
+    std::string dump() const { return "events: " + std::to_string(events.size()) + "\n"; }
+};
+
+TableView BareLayout(const BareRules& rules)
+{
+    TableView view;
+    view.windows.push_back({0, CardFromText("5C"), true, 10, 10, 0, 0});
+    view.buttons.push_back({1, QRect(100, 300, 96, 22), QString(), QStringLiteral("Press"), 1, 7});
+    view.panels.push_back({2, QRect(300, 10, 120, 60), std::to_string(rules.score_), {}});
+    return view;
+}
+
+class TBareGame : public TRulesGameWindow<BareRules> {
+public:
+    explicit TBareGame(QWidget* parent) : TRulesGameWindow(parent, Info(), &BareLayout) {}
+    static GameInfo Info()
+    {
+        GameInfo info;
+        info.kind = GameGolf;
+        info.title = QStringLiteral("Bare");
+        info.scoreLabel = QRect(10, 400, 95, 24);
+        info.timeLabel = QRect(110, 400, 95, 24);
+        return info;
+    }
+};
+
+// The card window's slides and flashes, as seen from outside: where it was, at which tick.
+struct MoveLog : QObject {
+    std::vector<std::pair<quint32, QPoint>> moves;
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move)
+            moves.emplace_back(TickCount(), static_cast<QWidget*>(watched)->pos());
+        else if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(SlideFrames, VisitFramesOneToCountLessTwoInEqualSteps)
+{
+    struct Case {
+        int frameCount;
+        QPoint to;
+        std::vector<QPoint> frames;
+    };
+    const Case cases[] = {
+        {0, {100, 50}, {}},
+        {2, {100, 50}, {}},
+        {3, {90, 30}, {{30, 10}}},
+        {4, {100, 50}, {{25, 12}, {50, 24}}},
+        {5, {-100, 7}, {{-20, 1}, {-40, 2}, {-60, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frameCount);
+        EXPECT_EQ(SlideFrames(0, 0, c.to.x(), c.to.y(), c.frameCount), c.frames);
+    }
+    EXPECT_EQ(SlideFrames(0, 0, 1000, 1000, 1 << 30).size(), size_t(MaxSlideFrames - 2))
+        << "a hand-edited frame count is capped";
+    const std::vector<QPoint> far = SlideFrames(-2000000000, 0, 2000000000, 0, 4);
+    ASSERT_EQ(far.size(), 2u);
+    EXPECT_EQ(far[0].x(), -1000000000) << "no overflow on far places";
+    EXPECT_EQ(SlideDelay(-5), 0);
+    EXPECT_EQ(SlideDelay(100000), 1000);
+}
+
+TEST_F(GameWindowFramework, ASlidePlaysEachFrameOnTimeAndTheTableRepaintsBetweenFrames)
+{
+    launch("5C 9D 2H 7S AD");
+    FrameCount = 6;
+    FrameDelay = 40;
+    TCardWindow* ace = game->cardByKey(4);
+    MoveLog log;
+    ace->installEventFilter(&log);
+    game->installEventFilter(&log);
+    const QPoint from = ace->pos();
+    const QPoint to = game->cardAt({RowRules::FoundationPile, 0})->pos();
+    const quint32 start = TickCount();
+
+    game_test::DoubleClickCard(*game, RowRules::RowPile, 4);
+
+    // Four frames, 40 ms apart, then the card lands on its foundation 40 ms after the last.
+    const std::vector<QPoint> frames = SlideFrames(from.x(), from.y(), to.x(), to.y(), 6);
+    ASSERT_EQ(frames.size(), 4u);
+    ASSERT_GE(log.moves.size(), frames.size());
+    for (size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(log.moves[i].second, frames[i]);
+        EXPECT_EQ(log.moves[i].first - start, quint32(40 * i));
+    }
+    EXPECT_EQ(TickCount() - start, 160u);
+    EXPECT_GT(log.paints, 0) << "the table repaints while the card travels";
+    EXPECT_EQ(game->score(), 1);
+    EXPECT_EQ(game->cardAt({RowRules::FoundationPile, 0}), ace)
+        << "the card that moved keeps its window";
+    EXPECT_EQ(ace->pos(), to);
+}
+
+TEST_F(GameWindowFramework, EveryKindOfMoveHoldsTheBusyStateAndRefusesClicksAndBackUpToItsEnd)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TRowGame&)> start;
+        int score; // after the move
+    };
+    const Case cases[] = {
+        {"a double click's slide",
+         [](TRowGame& g) {
+             QTest::mouseDClick(g.cardByKey(3), Qt::LeftButton);
+         },
+         2},
+        {"a peek's flashes",
+         [](TRowGame& g) { QTest::mouseClick(g.cardByKey(1), Qt::RightButton); }, 1},
+        {"an AutoPlay step",
+         [](TRowGame& g) {
+             AutoPlay = true;
+             g.scheduleAutoPlay();
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoPlay = false;
+        launch("5C 9D 2H AS AD");
+        // A first move, so that BackUp has something to take back.
+        game_test::DoubleClickCard(*game, RowRules::RowPile, 4);
+        ASSERT_EQ(game->score(), 1);
+        ASSERT_TRUE(bool(BackUpHook));
+
+        int busySteps = 0;
+        bool quiet = true;
+        QTimer probe;
+        probe.setInterval(0);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            if (!game || !game->moveRunning())
+                return;
+            ++busySteps;
+            quiet = quiet && GameBusy;
+            const RowRules before = game->rules();
+            if (BackUpHook)
+                BackUpHook();
+            game->SendToFoundation({RowRules::RowPile, 0});
+            game->cardEvent(RowRules::RowPile, 0, Click);
+            quiet = quiet && game->rules() == before;
+        });
+        probe.start();
+        c.start(*game);
+        game_test::Settle(*game);
+        probe.stop();
+
+        EXPECT_GT(busySteps, 0);
+        EXPECT_TRUE(quiet) << "nothing else reached the game while the move ran";
+        EXPECT_FALSE(GameBusy);
+        EXPECT_FALSE(CardAnimating);
+        EXPECT_EQ(game->score(), c.score) << game->dump();
+        delete game.data();
+    }
+}
+
+TEST_F(GameWindowFramework, AGameDeletedInTheMiddleOfAnyMoveLeavesNothingBusy)
+{
+    for (const bool peek : {false, true}) {
+        SCOPED_TRACE(peek ? "a peek" : "a slide");
+        launch("5C 9D 2H AS AD");
+        QTimer probe;
+        probe.setInterval(0);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            if (game && game->moveRunning())
+                delete game.data();
+        });
+        probe.start();
+        if (peek)
+            QTest::mouseClick(game->cardByKey(1), Qt::RightButton);
+        else
+            QTest::mouseDClick(game->cardByKey(4), Qt::LeftButton);
+        for (int i = 0; i < 100 && game; ++i)
+            QCoreApplication::processEvents();
+        probe.stop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(game.isNull());
+        EXPECT_FALSE(GameBusy);
+        EXPECT_FALSE(CardAnimating);
+        EXPECT_FALSE(BackUpHook);
+    }
+}
+
+TEST_F(GameWindowFramework, AWinIsOverAtOnceAndCannotBeTakenBack)
+{
+    launch("5C 9D 2H 7S KD");
+    RowRules nearlyWon;
+    nearlyWon.foundations.top = {CardFromText("KC"), CardFromText("QD"), CardFromText("KH"),
+                                 CardFromText("KS")};
+    nearlyWon.row = CardsFromText("KD");
+    game->layPosition(nearlyWon);
+    testing_support::Sounds().clear();
+
+    game_test::DoubleClickCard(*game, RowRules::RowPile, 0);
+    ASSERT_EQ(game->score(), 52);
+    EXPECT_TRUE(game->gameOver()) << "without waiting for the next tick";
+    EXPECT_FALSE(game->hasBackUp());
+    EXPECT_FALSE(BackUpHook);
+    game->RestoreBackUp();
+    EXPECT_EQ(game->score(), 52) << "BackUp right after the winning card takes nothing back";
+    EXPECT_EQ(game->scoreLabel()->text(), "Score:   52");
+    const int fanfares = int(testing_support::Sounds().filter(QStringLiteral("win")).size());
+    EXPECT_EQ(fanfares, 1) << testing_support::Sounds().join(' ').toStdString();
+    game->Tick();
+    EXPECT_EQ(int(testing_support::Sounds().filter(QStringLiteral("win")).size()), fanfares);
+}
+
+TEST_F(GameWindowFramework, WhileAQuestionIsOpenNoAutoPlayStepChangesTheCards)
+{
+    struct AskingRules : RowRules {
+        void onCard(int pile, int posCode, int event, GameEffects& fx)
+        {
+            if (pile == RowPile && event == Click && posCode == 0) {
+                fx.ask(QStringLiteral("Sure?"), QString(), AskButtons::YesNo, AskIcon::Question);
+                return;
+            }
+            RowRules::onCard(pile, posCode, event, fx);
+        }
+    };
+    struct TAskingGame : TRulesGameWindow<AskingRules> {
+        explicit TAskingGame(QWidget* parent)
+            : TRulesGameWindow(parent, TRowGame::Info(parent),
+                               +[](const AskingRules& r, QSize s) { return RowLayout(r, s); })
+        {
+        }
+    };
+    AutoPlay = false;
+    PresetNextDeck(CardsFromText("5C 9D 2H 7S AD"));
+    QPointer<TAskingGame> asking = new TAskingGame(&client);
+    AutoPlay = true;
+    int scoreWhileAsked = -1;
+    SetAnswerer([&](const AskRecord&) {
+        // The question's own event loop: ticks and AutoPlay requests come and go.
+        for (int i = 0; i < 20; ++i) {
+            asking->Tick();
+            asking->scheduleAutoPlay();
+            QCoreApplication::processEvents();
+        }
+        scoreWhileAsked = asking->score();
+        return AskAnswer::No;
+    });
+    game_test::ClickCard(*asking, RowRules::RowPile, 0);
+    SetAnswerer(nullptr);
+    EXPECT_EQ(scoreWhileAsked, 0) << "the Ace stayed where it was while the question was open";
+    game_test::Settle(*asking);
+    EXPECT_EQ(asking->score(), 1) << "and goes up once the question is answered";
+    delete asking.data();
+}
+
+TEST(GameWindowContract, AGameWithOnlyTheRequiredMembersPlaysWithEventsMappedButtonsAndPanels)
+{
+    QWidget client;
+    client.resize(640, 480);
+    client.show();
+    QPointer<TBareGame> game = new TBareGame(&client);
+    TCardWindow* card = game->cardByKey(0);
+    ASSERT_NE(card, nullptr);
+
+    // A double click acts as two clicks; a right click does not reach the rules.
+    QTest::mouseClick(card, Qt::RightButton);
+    game_test::DoubleClickCard(*game, 0, 0);
+    EXPECT_EQ(game->rules().events, std::vector<int>({Click, Click}));
+
+    // The button gives its command to the rules; the panel shows what the rules hold.
+    TTableButton* button = game->buttonByKey(1);
+    TTablePanel* panel = game->panelByKey(2);
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(button->geometry(), QRect(100, 300, 96, 22));
+    EXPECT_EQ(button->accessibleName(), "Press");
+    EXPECT_TRUE(panel->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(panel->spec().state, "0");
+    QTest::mouseClick(button, Qt::LeftButton);
+    game_test::FinishMove(*game);
+    EXPECT_EQ(game->score(), 1);
+    EXPECT_EQ(game->panelByKey(2), panel) << "the same panel, repainted";
+    EXPECT_EQ(panel->spec().state, "1");
+    EXPECT_FALSE(game->hasBackUp());
+    EXPECT_FALSE(GameBusy);
+    delete game.data();
 }
