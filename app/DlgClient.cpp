@@ -4,6 +4,7 @@
 #include "app/Enablers.h"
 #include "app/GameCatalog.h"
 #include "app/MenuTable.h"
+#include "table/TableBackground.h"
 #include "app/ProcessEnd.h"
 #include "club/BigBest.h"
 #include "club/BigStat.h"
@@ -55,9 +56,6 @@ TTabloraDlgClient::TTabloraDlgClient(QWidget* parent) : QWidget(parent)
         closeRetry_->stop();
         window()->close();
     });
-    const QString path = FindDataFile(QStringLiteral(".\\FON\\FON.BMP"));
-    if (!path.isEmpty())
-        background_ = QPixmap(path);
 }
 
 TTabloraDlgClient::~TTabloraDlgClient()
@@ -72,10 +70,12 @@ TTabloraDlgClient::~TTabloraDlgClient()
 void TTabloraDlgClient::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (background_.isNull())
+    const QPixmap background = ScaledTableBackground(size() * devicePixelRatioF(),
+                                                     devicePixelRatioF());
+    if (background.isNull())
         p.fillRect(rect(), TableGreen());
     else
-        p.drawPixmap(rect(), background_);
+        p.drawPixmap(0, 0, background);
 }
 
 void TTabloraDlgClient::Launch(int kind)
@@ -297,21 +297,15 @@ void CheckOptionsMenuItem(QWidget* frame, int command, bool on)
     auto* mainWindow = qobject_cast<QMainWindow*>(frame);
     if (!mainWindow || !mainWindow->menuWidget())
         return;
-    auto* bar = qobject_cast<QMenuBar*>(mainWindow->menuWidget());
-    if (!bar)
+    auto* options = mainWindow->menuWidget()->findChild<QMenu*>(QStringLiteral("OptionsMenu"));
+    if (!options)
         return;
-    const QString caption = QString::fromUtf8(OptionsMenuCaption());
-    for (QAction* top : bar->actions()) {
-        if (!top->menu() || !top->text().left(79).contains(caption))
-            continue;
-        for (QAction* item : top->menu()->actions()) {
-            if (item->data().toInt() == command) {
-                item->setCheckable(true);
-                item->setChecked(on);
-                bar->update();
-                return;
-            }
+    for (QAction* item : options->actions()) {
+        if (item->data().toInt() == command) {
+            item->setCheckable(true);
+            item->setChecked(on);
+            mainWindow->menuWidget()->update();
+            return;
         }
-        return; // only the first menu of that caption
     }
 }

@@ -2,6 +2,8 @@
 // The table: the client window of the main frame. It paints the table while no game covers it,
 // starts games, and carries out the commands of the menus and the command bar.
 
+#include "table/TableBackground.h"
+
 #include <QPixmap>
 #include <functional>
 #include <QWidget>
@@ -32,7 +34,7 @@ public:
     // Sets the check marks of the options menu from the settings.
     void updateCheckMarks();
 
-    bool hasBackground() const { return !background_.isNull(); }
+    bool hasBackground() const { return !TableBackground().isNull(); }
     // The game started last in this run, -1 before the first one.
     int lastLaunched() const { return lastLaunched_; }
 
@@ -50,7 +52,6 @@ private:
     bool confirmLeaving();
     void frameClose();
 
-    QPixmap background_;
     int lastLaunched_ = -1;
     bool finished_ = false;
     QTimer* closeRetry_ = nullptr; // a close that came during a move, asked again after it

@@ -103,6 +103,9 @@ void TSDIDecFrame::buildMenus()
         switch (entry.kind) {
         case MenuEntryKind::Popup: {
             QMenu* menu = open.empty() ? bar->addMenu(text) : open.back()->addMenu(text);
+            // Named by its English caption whatever the interface language ("OptionsMenu").
+            menu->setObjectName(QString::fromUtf8(entry.english).remove(QLatin1Char('&'))
+                                + QStringLiteral("Menu"));
             connect(menu, &QMenu::aboutToShow, this, [this] {
                 refreshCommands();
                 client_->updateCheckMarks();

@@ -130,4 +130,3 @@ const char* CommandHint(int command)
     return it == hints.end() ? nullptr : it->second;
 }
 
-const char* OptionsMenuCaption() { return RusInterface != 0 ? "Настройки" : "Options"; }

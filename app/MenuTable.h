@@ -31,5 +31,3 @@ const std::vector<CommandBarItem>& CommandBarLayout();
 // languages.
 const char* CommandHint(int command);
 
-// The caption by which the options menu is found: "Настройки" in Russian, else "Options".
-const char* OptionsMenuCaption();

@@ -11,10 +11,9 @@
 #include "table/CardPictures.h"
 #include "table/CardWindow.h"
 #include "table/SolStatic.h"
+#include "table/TableBackground.h"
 #include "table/TableWidgets.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -27,37 +26,6 @@
 namespace {
 
 std::optional<std::vector<int>> presetDeck;
-
-// The table background, read once per file version rather than at every launch.
-QPixmap TableBackground()
-{
-    static QString loadedPath;
-    static QDateTime loadedStamp;
-    static QPixmap picture;
-    const QString path = FindDataFile(QStringLiteral(".\\FON\\FON.BMP"));
-    const QDateTime stamp = path.isEmpty() ? QDateTime() : QFileInfo(path).lastModified();
-    if (path != loadedPath || stamp != loadedStamp) {
-        loadedPath = path;
-        loadedStamp = stamp;
-        picture = path.isEmpty() ? QPixmap() : QPixmap(path);
-    }
-    return picture;
-}
-
-// The background stretched over a table of this size. The next game on the same table finds
-// it ready instead of scaling the picture again.
-QPixmap ScaledBackground(const QPixmap& source, QSize size, qreal ratio)
-{
-    static qint64 sourceKey = 0;
-    static QPixmap scaled;
-    if (sourceKey != source.cacheKey() || scaled.size() != size
-        || scaled.devicePixelRatio() != ratio) {
-        scaled = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        scaled.setDevicePixelRatio(ratio);
-        sourceKey = source.cacheKey();
-    }
-    return scaled;
-}
 
 } // namespace
 
@@ -646,14 +614,10 @@ void TGameWindow::recordResult(bool newGame)
 void TGameWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QPixmap background = TableBackground();
+    const QPixmap background = ScaledTableBackground(size() * devicePixelRatioF(),
+                                                     devicePixelRatioF());
     if (!background.isNull()) {
-        const qreal ratio = devicePixelRatioF();
-        const QSize want = size() * ratio;
-        if (scaledBackground_.size() != want
-            || scaledBackground_.devicePixelRatio() != ratio)
-            scaledBackground_ = ScaledBackground(background, want, ratio);
-        p.drawPixmap(0, 0, scaledBackground_);
+        p.drawPixmap(0, 0, background);
     } else {
         p.fillRect(rect(), TableGreen()); // the felt the card corners are drawn for
         p.setPen(Qt::black);

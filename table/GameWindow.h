@@ -248,7 +248,6 @@ private:
     GameInfo info_;
     TSolStatic* scoreLabel_ = nullptr;
     TSolStatic* timeLabel_ = nullptr;
-    QPixmap scaledBackground_;
     QBasicTimer timer_;
     QTimer autoPlayTimer_;
     MoveRunner runner_;

@@ -313,10 +313,9 @@ TEST_F(Menus, TogglesWriteOneOrZeroAndMoveTheirMark)
     }
 }
 
-TEST_F(Menus, CheckMarkIsFoundByTheOptionsCaption)
+TEST_F(Menus, CheckMarksAreSetInTheOptionsMenuWhateverItsCaption)
 {
     makeFrame();
-    // A frame whose options menu is renamed has no item to mark: nothing happens.
     QAction* options = nullptr;
     for (QAction* a : frame->menuBar()->actions())
         if (a->text() == "&Options")
@@ -327,9 +326,10 @@ TEST_F(Menus, CheckMarkIsFoundByTheOptionsCaption)
     // Commands outside the options menu are not marked.
     CheckOptionsMenuItem(frame, CmKlondike, true);
     EXPECT_FALSE(frame->action(CmKlondike)->isChecked());
+    // The menu is found by what it is, not by the words on it.
     options->setText(QStringLiteral("&Choices"));
     CheckOptionsMenuItem(frame, CmSound, true);
-    EXPECT_FALSE(frame->action(CmSound)->isChecked());
+    EXPECT_TRUE(frame->action(CmSound)->isChecked());
 }
 
 } // namespace
