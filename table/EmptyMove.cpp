@@ -24,14 +24,12 @@ constexpr ButtonPlace CancelPlace{10, 46, 80, 12};
 
 } // namespace
 
-TEmptyMove::TEmptyMove(QWidget* parent, unsigned char& answer)
+TEmptyMove::TEmptyMove(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , answer_(answer)
     , moveColumn_(new QPushButton(this))
     , moveSingle_(new QPushButton(this))
     , cancel_(new QPushButton(this))
 {
-    answer_ = EmptyMoveCancel;
     setModal(true);
     moveColumn_->setObjectName(QStringLiteral("moveColumn"));
     moveSingle_->setObjectName(QStringLiteral("moveSingleCard"));
@@ -42,9 +40,9 @@ TEmptyMove::TEmptyMove(QWidget* parent, unsigned char& answer)
     setTabOrder(moveSingle_, cancel_);
     moveColumn_->setDefault(true);
 
-    connect(moveColumn_, &QPushButton::clicked, this, [this] { answerWith(EmptyMoveColumn); });
-    connect(moveSingle_, &QPushButton::clicked, this, [this] { answerWith(EmptyMoveSingleCard); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { answerWith(EmptyMoveCancel); });
+    connect(moveColumn_, &QPushButton::clicked, this, [this] { done(EmptyMoveColumn); });
+    connect(moveSingle_, &QPushButton::clicked, this, [this] { done(EmptyMoveSingleCard); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { done(EmptyMoveCancel); });
 
     applyLanguage();
     placeControls();
@@ -53,20 +51,12 @@ TEmptyMove::TEmptyMove(QWidget* parent, unsigned char& answer)
 
 EmptyMoveAnswer TEmptyMove::AskEmptyMove(QWidget* parent)
 {
-    unsigned char answer = EmptyMoveCancel;
-    TEmptyMove dialog(parent, answer);
-    RunModal(dialog);
-    switch (answer) {
+    TEmptyMove dialog(parent);
+    switch (RunModal(dialog)) {
     case EmptyMoveColumn: return EmptyMoveColumn;
     case EmptyMoveSingleCard: return EmptyMoveSingleCard;
     default: return EmptyMoveCancel;
     }
-}
-
-void TEmptyMove::answerWith(unsigned char value)
-{
-    answer_ = value;
-    accept();
 }
 
 void TEmptyMove::applyLanguage()

@@ -6,7 +6,7 @@
 
 class QPushButton;
 
-// The answer byte the dialog shares with its caller.
+// The dialog's answer: its result when it closes (Escape and Cancel reject it).
 enum EmptyMoveAnswer : unsigned char {
     EmptyMoveCancel = 0,
     EmptyMoveColumn = 1,
@@ -16,8 +16,8 @@ enum EmptyMoveAnswer : unsigned char {
 class TEmptyMove : public QDialog {
     Q_OBJECT
 public:
-    // Resets `answer` to Cancel; the buttons write into it, Escape leaves it alone.
-    TEmptyMove(QWidget* parent, unsigned char& answer);
+    // Each button closes the dialog with its answer as the result; Escape with Cancel.
+    explicit TEmptyMove(QWidget* parent);
 
     QPushButton* moveColumnButton() const { return moveColumn_; }
     QPushButton* moveSingleButton() const { return moveSingle_; }
@@ -31,11 +31,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void answerWith(unsigned char value);
     void applyLanguage();
     void placeControls();
 
-    unsigned char& answer_;
     QPushButton* moveColumn_;
     QPushButton* moveSingle_;
     QPushButton* cancel_;

@@ -55,20 +55,11 @@ TEST(EmptyMove, EachButtonAnswersAndEscapeCountsAsCancel)
 
 TEST(EmptyMove, EveryQuestionStartsFromCancel)
 {
-    // The byte the caller keeps between two questions: an earlier "Move single card" must not
-    // leak into a question that is dismissed with Escape.
-    unsigned char answer = 0;
-    {
-        TEmptyMove first(nullptr, answer);
-        Press("moveSingleCard")(first);
-    }
-    ASSERT_EQ(answer, EmptyMoveSingleCard);
-    {
-        TEmptyMove second(nullptr, answer);
-        EXPECT_EQ(answer, EmptyMoveCancel);
-        Press("")(second);
-    }
-    EXPECT_EQ(answer, EmptyMoveCancel);
+    // An earlier "Move single card" must not leak into a question dismissed with Escape.
+    SetModalHandler(Press("moveSingleCard"));
+    ASSERT_EQ(TEmptyMove::AskEmptyMove(nullptr), EmptyMoveSingleCard);
+    SetModalHandler(Press(""));
+    EXPECT_EQ(TEmptyMove::AskEmptyMove(nullptr), EmptyMoveCancel);
 }
 
 struct LanguageCase {
@@ -88,8 +79,7 @@ TEST(EmptyMove, TextsFollowTheInterfaceLanguageAndFitTheirButtons)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rus);
         RusInterface = c.rus;
-        unsigned char answer = 0;
-        TEmptyMove dialog(nullptr, answer);
+        TEmptyMove dialog(nullptr);
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_EQ(dialog.moveColumnButton()->text(), QString::fromUtf8(c.column));
@@ -111,8 +101,7 @@ TEST(EmptyMove, TextsFollowTheInterfaceLanguageAndFitTheirButtons)
 
 TEST(EmptyMove, LanguageSwitchedBeforeTheDialogShowsIsHonoured)
 {
-    unsigned char answer = 0;
-    TEmptyMove dialog(nullptr, answer);
+    TEmptyMove dialog(nullptr);
     RusInterface = 1;
     dialog.show();
     EXPECT_EQ(dialog.moveColumnButton()->text(), QString::fromUtf8("Переместить стопку"));
@@ -121,8 +110,7 @@ TEST(EmptyMove, LanguageSwitchedBeforeTheDialogShowsIsHonoured)
 
 TEST(EmptyMove, MoveColumnHasTheFocusAndTabWalksTheButtonsInOrder)
 {
-    unsigned char answer = 0;
-    TEmptyMove dialog(nullptr, answer);
+    TEmptyMove dialog(nullptr);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     QCoreApplication::processEvents();
@@ -136,14 +124,13 @@ TEST(EmptyMove, MoveColumnHasTheFocusAndTabWalksTheButtonsInOrder)
     // Enter answers the focused button.
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(answer, EmptyMoveSingleCard);
+    EXPECT_EQ(dialog.result(), EmptyMoveSingleCard);
     EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST(EmptyMove, HasNoCloseBoxOrSystemMenuAndIsModal)
 {
-    unsigned char answer = 0;
-    TEmptyMove dialog(nullptr, answer);
+    TEmptyMove dialog(nullptr);
     const Qt::WindowFlags flags = dialog.windowFlags();
     EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));

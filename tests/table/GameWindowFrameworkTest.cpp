@@ -413,14 +413,8 @@ TEST_F(GameWindowFramework, EveryKindOfMoveHoldsTheBusyStateAndRefusesClicksAndB
         ASSERT_EQ(game->score(), 1);
         ASSERT_TRUE(bool(BackUpHook));
 
-        int busySteps = 0;
         bool quiet = true;
-        QTimer probe;
-        probe.setInterval(0);
-        QObject::connect(&probe, &QTimer::timeout, [&] {
-            if (!game || !game->moveRunning())
-                return;
-            ++busySteps;
+        game_test::BusyProbe probe(*game, [&] {
             quiet = quiet && GameBusy;
             const RowRules before = game->rules();
             if (BackUpHook)
@@ -429,12 +423,11 @@ TEST_F(GameWindowFramework, EveryKindOfMoveHoldsTheBusyStateAndRefusesClicksAndB
             game->cardEvent(RowRules::RowPile, 0, Click);
             quiet = quiet && game->rules() == before;
         });
-        probe.start();
         c.start(*game);
         game_test::Settle(*game);
         probe.stop();
 
-        EXPECT_GT(busySteps, 0);
+        EXPECT_GT(probe.steps(), 0);
         EXPECT_TRUE(quiet) << "nothing else reached the game while the move ran";
         EXPECT_FALSE(GameBusy);
         EXPECT_FALSE(CardAnimating);

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -176,5 +177,29 @@ inline void FinishMove(TGameWindow& game, int maxRounds)
     }
     ADD_FAILURE() << "the move never ended\n" << game.dump();
 }
+
+// Calls `check` at every turn of the event loop while a move of the game runs, from its
+// construction until it goes out of scope; counts the turns it saw.
+class BusyProbe {
+public:
+    BusyProbe(TGameWindow& game, std::function<void()> check) : game_(&game)
+    {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this, check = std::move(check)] {
+            if (!game_ || !game_->moveRunning())
+                return;
+            ++steps_;
+            check();
+        });
+        timer_.start();
+    }
+    int steps() const { return steps_; }
+    void stop() { timer_.stop(); }
+
+private:
+    QPointer<TGameWindow> game_;
+    QTimer timer_;
+    int steps_ = 0;
+};
 
 } // namespace game_test

@@ -212,17 +212,12 @@ TEST_F(FreeCellWindowTest, ACarrySlidesEveryCardAndIsOneStepForBackUp)
     const FreeCellRules dealt = game->rules();
 
     // During the carry: record what the table lets through.
-    bool sawBusy = false;
-    int busyChecks = 0;
     QPointer<TCardWindow> other = lastOf(1);
     std::vector<int> slid; // each card seen between its place and its target, in order
-    QTimer probe;
-    probe.setInterval(0);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (!GameBusy)
-            return;
-        ++busyChecks;
-        sawBusy = true;
+    testing_support::Sounds().clear();
+    click(lastOf(4));
+    game_test::BusyProbe probe(*game, [&] {
+        EXPECT_TRUE(GameBusy);
         // A BackUp and a click in the middle of the carry are both turned away (the test's
         // click lets events run, so the BackUp goes first).
         if (BackUpHook)
@@ -235,14 +230,10 @@ TEST_F(FreeCellWindowTest, ACarrySlidesEveryCardAndIsOneStepForBackUp)
                 slid.push_back(s.pictureId);
         }
     });
-    testing_support::Sounds().clear();
-    click(lastOf(4));
-    probe.start();
     click(lastOf(0));
     probe.stop();
 
-    EXPECT_TRUE(sawBusy);
-    EXPECT_GT(busyChecks, 5);
+    EXPECT_GT(probe.steps(), 5);
     EXPECT_FALSE(GameBusy);
     EXPECT_EQ(column(0), "KC QD JC TD 9C 8D 7C 6H 5S 4H 3S 2H") << game->dump();
     EXPECT_EQ(column(4), "AC");

@@ -280,26 +280,20 @@ TEST_F(KlondikeWindow, ASlideToTheFoundationHoldsTheBusyStateToItsEnd)
     const KlondikeTable beforeSend = game->rules().table();
     ASSERT_TRUE(bool(BackUpHook));
 
-    int busyFrames = 0;
     bool quiet = true;
-    QTimer probe;
-    probe.setInterval(0);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (!GameBusy)
-            return;
-        ++busyFrames;
-        EXPECT_TRUE(game->moveRunning());
-        // A click on another column and a BackUp in the middle of the slide change nothing.
+    BusyProbe probe(*game, [&] {
+        EXPECT_TRUE(GameBusy);
+        // A BackUp and a click on another column in the middle of the slide change nothing.
         const KlondikeRules before = game->rules();
-        if (TCardWindow* eight = game->cardAt({Tableau, KlondikeColumnRows}))
-            QTest::mouseClick(eight, Qt::LeftButton);
         if (BackUpHook)
             BackUpHook();
+        if (TCardWindow* eight = game->cardAt({Tableau, KlondikeColumnRows}))
+            QTest::mouseClick(eight, Qt::LeftButton);
         quiet = quiet && game->rules() == before;
     });
-    probe.start();
     DoubleClickCard(*game, Tableau, 1);
     probe.stop();
+    const int busyFrames = probe.steps();
 
     EXPECT_GT(busyFrames, 0) << "the slide let the event loop run";
     EXPECT_TRUE(quiet);
