@@ -561,3 +561,40 @@ TEST(GameWindowContract, AGameWithOnlyTheRequiredMembersPlaysWithEventsMappedBut
     EXPECT_FALSE(GameBusy);
     delete game.data();
 }
+
+TEST_F(GameWindowFramework, AStepThatFindsNothingToCarryStopsTheRestOfTheMove)
+{
+    // A click on the fourth foundation asks for a carry of two steps, the first from the row;
+    // with the row empty that step selects nothing, and the pause after it must not follow.
+    struct CarryRules : RowRules {
+        void onCard(int pile, int posCode, int event, GameEffects& fx)
+        {
+            if (pile == FoundationPile && posCode == 3 && event == Click) {
+                fx.runActions({TableAction::move({RowPile, 0}, {FoundationPile, 0}),
+                               TableAction::pause("one_move.wav")});
+                return;
+            }
+            RowRules::onCard(pile, posCode, event, fx);
+        }
+    };
+    struct TCarryGame : TRulesGameWindow<CarryRules> {
+        explicit TCarryGame(QWidget* parent)
+            : TRulesGameWindow(parent, TRowGame::Info(parent),
+                               +[](const CarryRules& r, QSize s) { return RowLayout(r, s); })
+        {
+        }
+    };
+    PresetNextDeck(CardsFromText("5C 9D 2H 7S KD"));
+    QPointer<TCarryGame> carry = new TCarryGame(&client);
+    CarryRules empty;
+    carry->layPosition(empty);
+    testing_support::Sounds().clear();
+
+    game_test::ClickCard(*carry, RowRules::FoundationPile, 3);
+    EXPECT_FALSE(carry->moveRunning());
+    EXPECT_FALSE(GameBusy);
+    EXPECT_TRUE(testing_support::Sounds().isEmpty())
+        << testing_support::Sounds().join(' ').toStdString();
+    EXPECT_EQ(carry->view().windows.size(), 4u) << carry->dump();
+    delete carry.data();
+}
