@@ -13,6 +13,12 @@
 #ifdef TABLORA_FREECELL
 #include "games/freecell/TFreeCell.h"
 #endif
+#ifdef TABLORA_CANFIELD
+#include "games/canfield/TCanfield.h"
+#endif
+#ifdef TABLORA_RENO
+#include "games/reno/TReno.h"
+#endif
 
 namespace {
 
@@ -33,6 +39,12 @@ const std::map<int, Factory>& Factories()
 #endif
 #ifdef TABLORA_FREECELL
         {GameFreeCell, &Make<TFreeCell>},
+#endif
+#ifdef TABLORA_CANFIELD
+        {GameCanfield, &Make<TCanfield>},
+#endif
+#ifdef TABLORA_RENO
+        {GameReno, &Make<TReno>},
 #endif
     };
     return factories;

@@ -33,17 +33,29 @@ struct EnablerCase {
 
 TEST_F(Commands, EachCommandIsAvailableExactlyWhenItsConditionHolds)
 {
-    std::vector<int> unbuiltGames = {CmPyramid,       CmGolf, CmCanfield, CmCorners,
-                                     CmCalculation,   CmThreeShuffles, CmReno,
+    std::vector<int> unbuiltGames = {CmPyramid,       CmGolf, CmCorners,
+                                     CmCalculation,   CmThreeShuffles,
                                      CmTurkishKerchief};
 #ifndef TABLORA_FREECELL
     unbuiltGames.push_back(CmFreeCell);
+#endif
+#ifndef TABLORA_CANFIELD
+    unbuiltGames.push_back(CmCanfield);
+#endif
+#ifndef TABLORA_RENO
+    unbuiltGames.push_back(CmReno);
 #endif
     const std::vector<EnablerCase> cases = {
         {"idle English, first member logged in", [] {},
          {{CmKlondike, true},
 #ifdef TABLORA_FREECELL
           {CmFreeCell, true},
+#endif
+#ifdef TABLORA_CANFIELD
+          {CmCanfield, true},
+#endif
+#ifdef TABLORA_RENO
+          {CmReno, true},
 #endif
           {CmBackUp, false}, {CmRussian, true},
           {CmEnglish, false}, {CmExit, true}, {CmNewPlayer, true}, {CmDeletePlayer, true},
