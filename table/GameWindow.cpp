@@ -484,11 +484,17 @@ void TGameWindow::autoPlayPass()
     // A move that runs asks for a pass when it ends; otherwise the next Tick does.
     if (runner_.busy() || GameBusy || CardAnimating || rulesHasSelection())
         return;
-    const int groups = rulesAutoPlayGroups();
-    beginMove(false);
+    // Turning cards up is the rules' own change of state; it needs no move of its own.
     if (rulesAutoPlayPrepare())
         sync();
+    const int groups = rulesAutoPlayGroups();
     const int limit = rulesAutoPlayLimit();
+    bool any = false;
+    for (int group = 0; group < groups && !any; ++group)
+        any = rulesAutoPlayCandidate(group, limit).has_value();
+    if (!any)
+        return; // the pass finds nothing: no move, and no pass after it
+    beginMove(false);
     auto moved = std::make_shared<bool>(false);
     for (int group = 0; group < groups; ++group)
         runner_.then([this, group, limit, moved] {
