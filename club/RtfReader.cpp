@@ -1,9 +1,8 @@
 #include "club/RtfReader.h"
 
+#include "core/SafeFile.h"
 #include "core/Texts.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QStringDecoder>
 #include <QTextBlockFormat>
@@ -167,7 +166,12 @@ public:
             if (c == '{') {
                 ++pos_;
                 flushBytes();
-                stack_.push_back(state_);
+                // Groups nested deeper than any document needs share the state of the deepest
+                // one kept, so that damaged or hostile input cannot take the memory.
+                if (stack_.size() < size_t(RtfMaxGroupDepth))
+                    stack_.push_back(state_);
+                else
+                    ++excessDepth_;
                 groupStart_ = true;
                 continue;
             }
@@ -201,6 +205,10 @@ private:
         if (state_.destination == Destination::FontTable)
             endFontEntry();
         pendingSkip_ = 0;
+        if (excessDepth_ > 0) {
+            --excessDepth_;
+            return;
+        }
         if (stack_.empty())
             return; // a stray closing brace
         state_ = stack_.back();
@@ -504,6 +512,7 @@ private:
     bool groupStart_ = false;
     GroupState state_;
     std::vector<GroupState> stack_;
+    qint64 excessDepth_ = 0; // groups opened beyond RtfMaxGroupDepth and not yet closed
     RtfDocument doc_;
     RtfParagraph paragraph_;
     QByteArray pendingBytes_;
@@ -572,6 +581,8 @@ void RenderRtf(const RtfDocument& rtf, QTextDocument& target)
         return faces.isEmpty() ? QStringList{format.family} : faces;
     };
     QTextCursor cursor(&target);
+    // One edit: the layout is brought up to date once at the end instead of after every run.
+    cursor.beginEditBlock();
     bool first = true;
     for (const RtfParagraph& p : rtf.paragraphs) {
         QTextBlockFormat block;
@@ -619,20 +630,18 @@ void RenderRtf(const RtfDocument& rtf, QTextDocument& target)
             cursor.insertText(run.text, f);
         }
     }
+    cursor.endEditBlock();
 }
 
 bool ReadRtfFile(const QString& path, QByteArray& bytes)
 {
-    // A help text is a few pages. Anything but a plain file (a folder, a named pipe that would
-    // block the open) is no help text, and a giant file is shown only as far as it makes sense.
-    constexpr qint64 MaxHelpBytes = 8 * 1024 * 1024;
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    // A help text is a few pages: a giant file is shown only as far as it makes sense. Anything
+    // but a plain file (a folder, a named pipe that would block the open) is no help text.
+    const std::optional<QByteArray> read = ReadRegularFile(path, RtfFileMaxBytes);
+    if (!read)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.read(MaxHelpBytes);
-    return file.error() == QFileDevice::NoError;
+    bytes = *read;
+    return true;
 }
 
 bool LoadRtfFile(const QString& path, QTextDocument& target)

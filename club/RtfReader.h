@@ -64,8 +64,13 @@ RtfDocument ParseRtf(const QByteArray& data);
 // Replaces the document's contents with the formatted text.
 void RenderRtf(const RtfDocument& rtf, QTextDocument& target);
 
-// The bytes of a rich-text file: only a plain file is read, and at most 8 MB of it. False when
-// there is no such file or it cannot be read.
+// Groups deeper than this are read as part of the deepest group kept.
+inline constexpr int RtfMaxGroupDepth = 256;
+// How much of a rich-text file is read; the rest is ignored.
+inline constexpr qint64 RtfFileMaxBytes = 1024 * 1024;
+
+// The bytes of a rich-text file: only a plain file is read, and at most RtfFileMaxBytes of it.
+// False when there is no such file or it cannot be read.
 bool ReadRtfFile(const QString& path, QByteArray& bytes);
 
 // Reads the file and renders it into target. When the file cannot be read the target is left as

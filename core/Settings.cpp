@@ -1,12 +1,16 @@
 #include "core/Settings.h"
 
 #include "core/Paths.h"
+#include "core/SafeFile.h"
 #include "core/Texts.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QLocale>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <limits>
 
 int RusInterface = 0;
 int BackPicture = 8;
@@ -33,22 +37,37 @@ QString decodeLine(const QByteArray& bytes)
     return FromCp1251(bytes);
 }
 
+// Only a plain file is a settings file: anything else in its place reads as no file.
 QByteArray readAll(const QString& path, bool* ok)
 {
-    QFile f(ResolveName(path));
-    *ok = f.open(QIODevice::ReadOnly);
-    return *ok ? f.readAll() : QByteArray();
+    const std::optional<QByteArray> bytes =
+        ReadRegularFile(ResolveName(path), std::numeric_limits<qint64>::max());
+    *ok = bytes.has_value();
+    return bytes.value_or(QByteArray());
 }
 
-// Splits into lines, remembering whether the file used CRLF.
-QList<QByteArray> splitLines(const QByteArray& data)
+// One line of the file: its text and the line end it had ("\r\n", "\n" or none at the very end),
+// so that lines that are not touched are written back byte for byte.
+struct IniLine {
+    QByteArray text;
+    QByteArray end;
+};
+
+QList<IniLine> splitLines(const QByteArray& data)
 {
-    QList<QByteArray> lines = data.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (auto& l : lines)
-        if (l.endsWith('\r'))
-            l.chop(1);
+    QList<IniLine> lines;
+    qsizetype start = 0;
+    while (start < data.size()) {
+        const qsizetype newline = data.indexOf('\n', start);
+        if (newline < 0) {
+            lines.append({data.mid(start), QByteArray()});
+            break;
+        }
+        const bool crlf = newline > start && data[newline - 1] == '\r';
+        const qsizetype textEnd = crlf ? newline - 1 : newline;
+        lines.append({data.mid(start, textEnd - start), crlf ? "\r\n" : "\n"});
+        start = newline + 1;
+    }
     return lines;
 }
 
@@ -86,8 +105,8 @@ bool IniFile::findValue(const QString& section, const QString& key, QString* val
     if (!ok)
         return false;
     bool inSection = false;
-    for (const QByteArray& raw : splitLines(data)) {
-        const QString line = decodeLine(raw).trimmed();
+    for (const IniLine& raw : splitLines(data)) {
+        const QString line = decodeLine(raw.text).trimmed();
         QString name;
         if (isSectionHeader(line, &name)) {
             inSection = name.compare(section, Qt::CaseInsensitive) == 0;
@@ -133,15 +152,18 @@ bool IniFile::writeText(const QString& section, const QString& key, const QStrin
 {
     bool ok = false;
     const QByteArray data = readAll(path_, &ok);
-    const bool crlf = data.contains("\r\n");
-    QList<QByteArray> lines = splitLines(data);
-    const QByteArray newLine = (key + "=" + value).toUtf8();
+    QList<IniLine> lines = splitLines(data);
+    // A new line ends the way the file's lines end (its first line decides); a file without
+    // lines gets the system's newline.
+    const QByteArray usualEnd =
+        !lines.isEmpty() && !lines.first().end.isEmpty() ? lines.first().end : QByteArray("\n");
+    const QByteArray newText = (key + "=" + value).toUtf8();
 
     int sectionStart = -1; // index of the header line
     int sectionEnd = -1;   // one past the last non-blank line of the section
     bool replaced = false;
     for (int i = 0; i < lines.size(); ++i) {
-        const QString line = decodeLine(lines[i]).trimmed();
+        const QString line = decodeLine(lines[i].text).trimmed();
         QString name;
         if (isSectionHeader(line, &name)) {
             if (sectionStart >= 0)
@@ -155,25 +177,32 @@ bool IniFile::writeText(const QString& section, const QString& key, const QStrin
         if (sectionStart < 0)
             continue;
         if (isKeyLine(line, key, nullptr)) {
-            lines[i] = newLine;
+            lines[i].text = newText;
             replaced = true;
             break;
         }
         if (!line.isEmpty())
             sectionEnd = i + 1;
     }
+    // The line before an insertion needs an end of its own if it was the file's unended last line.
+    auto insertAt = [&](int at, const IniLine& line) {
+        if (at > 0 && lines[at - 1].end.isEmpty())
+            lines[at - 1].end = usualEnd;
+        lines.insert(at, line);
+    };
     if (!replaced) {
         if (sectionStart >= 0) {
-            lines.insert(sectionEnd, newLine);
+            insertAt(sectionEnd, {newText, usualEnd});
         } else {
-            if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
-                lines.append(QByteArray());
-            lines.append(("[" + section + "]").toUtf8());
-            lines.append(newLine);
+            if (!lines.isEmpty() && !lines.last().text.trimmed().isEmpty())
+                insertAt(int(lines.size()), {QByteArray(), usualEnd});
+            insertAt(int(lines.size()), {("[" + section + "]").toUtf8(), usualEnd});
+            insertAt(int(lines.size()), {newText, usualEnd});
         }
     }
-    QByteArray out = lines.join(crlf ? "\r\n" : "\n");
-    out.append(crlf ? "\r\n" : "\n");
+    QByteArray out;
+    for (const IniLine& line : lines)
+        out += line.text + line.end;
 
     // Replaced in one step, so a crash in the middle never leaves half a settings file.
     QSaveFile f(ResolveName(path_));
@@ -223,10 +252,19 @@ void LoadStartupSettings(int systemLanguageId)
 
 void LoadClientSettings()
 {
-    CurrentWave = ReadSettingInt("CurrentWave", 0);
-    FrameCount = ReadSettingInt("FrameCount", 10);
-    FrameDelay = ReadSettingInt("FrameDelay", 20);
+    // The file keeps what it holds; the run uses what the program can work with.
+    CurrentWave = WrapWaveIndex(ReadSettingInt("CurrentWave", 0), VictoryWaveCount);
+    FrameCount = std::clamp(ReadSettingInt("FrameCount", 10), MinFrameCount, MaxFrameCount);
+    FrameDelay = std::clamp(ReadSettingInt("FrameDelay", 20), MinFrameDelay, MaxFrameDelay);
     UserDeckPath = ReadSettingText("UserDeckPath", QString(), UserDeckPathMax);
+}
+
+int WrapWaveIndex(int index, int waveCount)
+{
+    if (waveCount <= 0)
+        return 0;
+    const int wrapped = index % waveCount;
+    return wrapped < 0 ? wrapped + waveCount : wrapped;
 }
 
 void ResetSettingsToDefaults()

@@ -59,8 +59,19 @@ extern bool RestartRequested;
 // replaced from the system language only when the stored value is above 1; systemLanguageId is
 // a Windows-style language identifier (primary language in the low 10 bits, 25 = Russian).
 void LoadStartupSettings(int systemLanguageId);
-// The client window's reads: CurrentWave, FrameCount, FrameDelay, UserDeckPath.
+// The ranges of the speed dialog: frames of a card slide and the pause after each, in ms.
+inline constexpr int MinFrameCount = 2;
+inline constexpr int MaxFrameCount = 30;
+inline constexpr int MinFrameDelay = 20;
+inline constexpr int MaxFrameDelay = 200;
+
+// The client window's reads: CurrentWave, FrameCount, FrameDelay, UserDeckPath. A value the file
+// holds outside what the program can use is brought into range for the run (the frames and the
+// pause into the speed dialog's ranges, the wave index into the waves there are); the file keeps
+// it as it is.
 void LoadClientSettings();
+// index as one of the waves 0 .. waveCount - 1 (0 when there are none).
+int WrapWaveIndex(int index, int waveCount);
 // Every option back to its default, as with no settings file at all (used by tests).
 void ResetSettingsToDefaults();
 

@@ -140,9 +140,9 @@ void PlaySoundFile(const char* name)
 
 void PlayVictoryWave()
 {
-    CurrentWave = CurrentWave + 1;
-    if (CurrentWave >= VictoryWaveCount)
-        CurrentWave = 0;
+    // Counted in a wider type: a wave index at the top of the range starts again from 0.
+    const qint64 next = qint64(CurrentWave) + 1;
+    CurrentWave = next >= VictoryWaveCount || next < 0 ? 0 : int(next);
     WriteSettingInt("CurrentWave", CurrentWave);
     PlaySoundFile(QString("win%1.wav").arg(CurrentWave));
 }

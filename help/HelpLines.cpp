@@ -1,10 +1,9 @@
 #include "help/HelpLines.h"
 
+#include "core/SafeFile.h"
+
 #include <array>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -62,14 +61,8 @@ std::vector<std::string> SplitHelpLines(std::string_view bytes)
 
 std::vector<std::string> ReadHelpLines(const std::string& path)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
+    const std::optional<std::string> bytes = ReadRegularFileBytes(path, HelpFileMaxBytes);
+    if (!bytes)
         return {};
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return {};
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad())
-        return {};
-    return SplitHelpLines(bytes);
+    return SplitHelpLines(*bytes);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The rules viewer's line reader, kept free of Qt so that it can be checked byte for byte.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,5 +17,10 @@ inline constexpr int HelpLineMax = 99;
 // gives one empty line.
 std::vector<std::string> SplitHelpLines(std::string_view bytes);
 
-// Reads a rule file and cuts it into lines; a file that cannot be opened gives no line at all.
+// How much of a rule file is read: the rules of a game fill a few pages, and a file beyond this
+// is shown only this far.
+inline constexpr std::size_t HelpFileMaxBytes = 256 * 1024;
+
+// Reads a rule file and cuts it into lines; a file that cannot be opened, or anything that is not
+// a plain file, gives no line at all.
 std::vector<std::string> ReadHelpLines(const std::string& path);

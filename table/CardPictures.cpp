@@ -1,6 +1,7 @@
 #include "table/CardPictures.h"
 
 #include "core/Paths.h"
+#include "core/SafeFile.h"
 #include "core/Settings.h"
 #include "table/CardArt.h"
 
@@ -229,9 +230,9 @@ void LoadUserDeck()
         const QString path = FindDataFile(UserDeckPath + QStringLiteral("C%1.BMP").arg(i + 1));
         if (path.isEmpty())
             continue;
-        QImage image;
-        if (image.load(path) && !image.isNull() && image.width() > 0 && image.height() > 0)
-            deck[size_t(i)] = image; // an unreadable file leaves the built-in face
+        const QImage image = ReadPictureFile(path, MaxCardPictureSize);
+        if (!image.isNull() && image.width() > 0 && image.height() > 0)
+            deck[size_t(i)] = image; // an unreadable or oversized file leaves the built-in face
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Ask.h"
 #include "core/Paths.h"
+#include "core/SafeFile.h"
 #include "core/Settings.h"
 #include "core/Texts.h"
 #include "table/CardPictures.h"
@@ -12,7 +13,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -73,13 +73,9 @@ void TLiveBitmap::SetFile(const QString& name)
     image_ = QImage();
     if (!file_.isEmpty()) {
         const QString path = FindDataFile(file_);
-        if (!path.isEmpty() && QFileInfo(path).isFile()) {
-            QImageReader reader(path);
-            reader.setDecideFormatFromContent(true);
-            QImage loaded;
-            if (reader.read(&loaded) && loaded.width() > 0 && loaded.height() > 0)
-                image_ = loaded.convertToFormat(QImage::Format_RGB32);
-        }
+        const QImage loaded = ReadPictureFile(path, MaxCardPictureSize);
+        if (!loaded.isNull() && loaded.width() > 0 && loaded.height() > 0)
+            image_ = loaded.convertToFormat(QImage::Format_RGB32);
     }
     setAccessibleName(QFileInfo(QString(file_).replace('\\', '/')).fileName());
     update();

@@ -1,6 +1,7 @@
 #include "table/TableBackground.h"
 
 #include "core/Paths.h"
+#include "core/SafeFile.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -16,7 +17,7 @@ QPixmap TableBackground()
     if (path != loadedPath || stamp != loadedStamp) {
         loadedPath = path;
         loadedStamp = stamp;
-        picture = path.isEmpty() ? QPixmap() : QPixmap(path);
+        picture = QPixmap::fromImage(ReadPictureFile(path, MaxBackgroundSize));
     }
     return picture;
 }

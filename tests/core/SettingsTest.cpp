@@ -1,9 +1,11 @@
 #include "core/Settings.h"
+#include "core/Sound.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 void writeFile(const QByteArray& bytes)
@@ -113,4 +115,96 @@ TEST(Settings, FailedWriteIsIgnored)
     QDir().mkdir("Tablor.ini"); // a folder in the way: the write cannot succeed
     WriteSettingFlag("SoundFlag", false);
     EXPECT_EQ(ReadSettingInt("SoundFlag", 1), 1);
+}
+
+// Values far outside what the program offers are brought into range for the run; the file keeps
+// what it holds.
+TEST(Settings, ClientValuesAreClampedForTheRunAndKeptInTheFile)
+{
+    struct Case {
+        const char* key;
+        const char* stored;
+        int VictoryWaveCount;
+        int expected;
+        int* variable;
+    };
+    const Case cases[] = {
+        {"FrameCount", "10", 5, 10, &FrameCount},
+        {"FrameCount", "1", 5, 2, &FrameCount},
+        {"FrameCount", "-7", 5, 2, &FrameCount},
+        {"FrameCount", "31", 5, 30, &FrameCount},
+        {"FrameCount", "2147483647", 5, 30, &FrameCount},
+        {"FrameDelay", "20", 5, 20, &FrameDelay},
+        {"FrameDelay", "0", 5, 20, &FrameDelay},
+        {"FrameDelay", "200", 5, 200, &FrameDelay},
+        {"FrameDelay", "99999999999", 5, 200, &FrameDelay},
+        {"CurrentWave", "4", 5, 4, &CurrentWave},
+        {"CurrentWave", "5", 5, 0, &CurrentWave},
+        {"CurrentWave", "12", 5, 2, &CurrentWave},
+        {"CurrentWave", "-1", 5, 4, &CurrentWave},
+        {"CurrentWave", "2147483647", 5, 2147483647 % 5, &CurrentWave},
+        {"CurrentWave", "-2147483648", 5, 2, &CurrentWave},
+        {"CurrentWave", "3", 0, 0, &CurrentWave},
+        {"CurrentWave", "3", -4, 0, &CurrentWave},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
+        VictoryWaveCount = c.VictoryWaveCount;
+        const QByteArray file = QByteArray("[Main]\n") + c.key + "=" + c.stored + "\n";
+        writeFile(file);
+        LoadClientSettings();
+        EXPECT_EQ(*c.variable, c.expected);
+        EXPECT_EQ(readFile(), file);
+    }
+}
+
+TEST(Settings, TheWaveAfterTheLastOneIsTheFirst)
+{
+    VictoryWaveCount = 5;
+    for (int stored : {4, 2147483647}) {
+        SCOPED_TRACE(stored);
+        CurrentWave = stored; // no overflow, whatever the index held
+        PlayVictoryWave();
+        EXPECT_EQ(CurrentWave, 0);
+        EXPECT_EQ(ReadSettingInt("CurrentWave", -1), 0);
+    }
+}
+
+// A file edited on different systems keeps every line end it has; only the value changes.
+TEST(Settings, MixedLineEndsAreKeptByteForByte)
+{
+    struct Case {
+        const char* what;
+        QByteArray before, after;
+    };
+    const Case cases[] = {
+        {"value replaced", "; a\r\n[Main]\nSoundFlag=1\r\nAutoPlay=1\n\r\n[X]\r\nY=z",
+         "; a\r\n[Main]\nSoundFlag=0\r\nAutoPlay=1\n\r\n[X]\r\nY=z"},
+        {"last line without its end", "[Main]\r\nAutoPlay=1\nSoundFlag=1",
+         "[Main]\r\nAutoPlay=1\nSoundFlag=0"},
+        {"key added after an unended line", "[Main]\r\nAutoPlay=1",
+         "[Main]\r\nAutoPlay=1\r\nSoundFlag=0\r\n"},
+        {"lone carriage returns stay", "[Main]\nA=\rB\nSoundFlag=1\n",
+         "[Main]\nA=\rB\nSoundFlag=0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(c.before);
+        WriteSettingFlag("SoundFlag", false);
+        EXPECT_EQ(readFile(), c.after);
+    }
+}
+
+// Opening a named pipe waits for a writer; a device may never end. Neither is a settings file.
+TEST(Settings, OnlyAPlainFileIsRead)
+{
+    ASSERT_EQ(mkfifo("Tablor.ini", 0600), 0);
+    LoadStartupSettings(0x0409);
+    LoadClientSettings();
+    EXPECT_EQ(BackPicture, 8);
+    EXPECT_EQ(FrameCount, 10);
+    EXPECT_EQ(ReadSettingText("UserDeckPath", "none", 149), "none");
+    QFile::remove("Tablor.ini");
+    ASSERT_TRUE(QFile::link("/dev/zero", "Tablor.ini"));
+    EXPECT_EQ(ReadSettingInt("BackPicture", 8), 8);
 }

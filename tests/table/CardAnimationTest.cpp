@@ -94,12 +94,13 @@ TEST_F(CardAnimationTest, VisitsTheIntermediateFramesAndNeverTheTarget)
 
 TEST_F(CardAnimationTest, PausesAreClampedAndTheFileKeepsItsValue)
 {
+    // The settings bring a stored pause into the speed dialog's range of 20 to 200 ms.
     struct Case {
-        int frames, delay, expectedMs;
+        int frames, delay, expectedMs, delayUsed;
     };
     const Case cases[] = {
-        {10, 20, 8 * 20}, {10, 0, 0}, {10, -50, 0}, {4, 1000, 2 * 1000}, {4, 5000, 2 * 1000},
-        {2, 500, 0},
+        {10, 20, 8 * 20, 20},      {10, 0, 8 * 20, 20},      {10, -50, 8 * 20, 20},
+        {4, 1000, 2 * 200, 200},   {4, 5000, 2 * 200, 200},  {2, 500, 0, 200},
     };
     for (const Case& c : cases) {
         WriteSettingInt("FrameDelay", c.delay);
@@ -109,7 +110,7 @@ TEST_F(CardAnimationTest, PausesAreClampedAndTheFileKeepsItsValue)
         AnimateCard(0, 0, 300, 0, card);
         EXPECT_EQ(int(testing_support::Clock().tick - before), c.expectedMs)
             << "FrameDelay " << c.delay;
-        EXPECT_EQ(FrameDelay, c.delay);
+        EXPECT_EQ(FrameDelay, c.delayUsed);
         EXPECT_EQ(ReadSettingInt("FrameDelay", 12345), c.delay);
     }
 }
