@@ -29,12 +29,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
 
 // How often a close that arrived during a move looks again whether the move has ended.
 constexpr int ClosePollMs = 50;
+
+// The client of the run under way, if any.
+QPointer<TTabloraDlgClient> runningClient;
 
 } // namespace
 
@@ -44,6 +48,7 @@ TTabloraDlgClient::TTabloraDlgClient(QWidget* parent) : QWidget(parent)
     setAccessibleName(QStringLiteral("Tablora"));
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    runningClient = this;
     LoadClientSettings();
     if (!UserDeckPath.isEmpty())
         LoadUserDeck();
@@ -276,6 +281,25 @@ void TTabloraDlgClient::finish()
     finished_ = true;
     delete CurrentGame;
     SaveClubAsking(window());
+}
+
+void TTabloraDlgClient::endWithoutQuestion()
+{
+    // What Exit keeps; the game on the table has recorded its score at its last tick.
+    WriteSetting("UserDeckPath", UserDeckPath);
+    ExitRequested = true;
+    finished_ = true;
+}
+
+void EndOnRequest()
+{
+    if (TTabloraDlgClient* client = runningClient)
+        client->endWithoutQuestion();
+    // Nobody is there to answer a question: whatever cannot be saved now stays as it was.
+    if (ClubLoaded())
+        SaveClub();
+    SaveHallOfFame();
+    EndProcess(0);
 }
 
 bool SaveClubAsking(QWidget* parent)

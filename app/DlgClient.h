@@ -31,6 +31,10 @@ public:
     // chance to retry when the file cannot be written). Runs once.
     void finish();
 
+    // The end of the run that the system asked for: what Exit writes is written and no
+    // question is asked. The club itself is saved by EndOnRequest.
+    void endWithoutQuestion();
+
     // Sets the check marks of the options menu from the settings.
     void updateCheckMarks();
 
@@ -60,6 +64,11 @@ private:
 // Finds the options menu of a frame by its caption and sets or clears the check mark of one of
 // its commands. Nothing happens without such a menu or command.
 void CheckOptionsMenuItem(QWidget* frame, int command, bool on);
+
+// The end the system asks for (SIGTERM, SIGINT, SIGHUP): the same clean end as the Exit command,
+// without its question. The run under way writes what Exit writes, the club and the hall of fame
+// are saved, and the process ends with code 0.
+void EndOnRequest();
 
 // Writes the club; when that fails, says why and offers to try again. True once it is written.
 bool SaveClubAsking(QWidget* parent);

@@ -1,8 +1,10 @@
+#include "app/DlgClient.h"
 #include "app/LaunchFolder.h"
 #include "app/LoginLoop.h"
 #include "app/Pictures.h"
 #include "app/TabloraApp.h"
 #include "club/HallOfFame.h"
+#include "core/EndSignals.h"
 #include "core/Settings.h"
 #include "core/Sound.h"
 
@@ -17,6 +19,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     QuitWhenLoginShownIfAsked();
+    WatchEndSignals(EndOnRequest);
 
     LoadHallOfFame();
     LoadStartupSettings(SystemLanguageId());

@@ -1,15 +1,43 @@
 #include "club/Club.h"
 
 #include "core/Clock.h"
+#include "core/SafeFile.h"
 #include "core/Texts.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
 
 // The empty club's room; a loaded club gets this much spare room beyond its file.
 constexpr size_t SpareRecords = 20;
+// How often the user-interface thread looks whether a save in the background has ended.
+constexpr int SavePollMs = 10;
+
+// What one save did: the table it merged (when another copy had saved meanwhile) and the stamp
+// of the file it wrote.
+struct SaveOutcome {
+    ClubError error = ClubError::None;
+    bool merged = false;
+    std::vector<PlayerRecord> records; // the merged table, when merged
+    ClubFileStamp stamp;
+};
+
+// A save under way in the background, with what it needs to take its outcome in.
+struct BackgroundSave {
+    std::future<SaveOutcome> outcome;
+    std::vector<QByteArray> deletedMeanwhile; // members deleted here while it ran
+};
 
 struct ClubState {
     bool loaded = false;
@@ -17,6 +45,8 @@ struct ClubState {
     int current = -1;
     ClubFileStamp stamp;
     ClubError lastError = ClubError::None;
+    std::optional<BackgroundSave> running;
+    bool saveAgain = false; // the club changed while a save was running
 };
 
 ClubState& club()
@@ -31,13 +61,13 @@ ByteNoise& noise()
     return generator;
 }
 
-// Opens (and reads) the file once more after a pause when the first attempt fails; a missing
-// file is retried too, since another copy may be in the middle of replacing it.
+// Reads the file once more after a pause when it exists but could not be read: another copy may
+// have held it for a moment. A missing file is an empty club at once.
 ClubFileStatus readWithRetry(std::vector<PlayerRecord>& records, ClubFileStamp& stamp,
-                             const ClubFileStamp* unlessStamp)
+                             const ClubFileStamp* unlessStamp, bool retry)
 {
     ClubFileStatus status = ReadClubFile(ClubFileName, records, stamp, unlessStamp);
-    if (status == ClubFileStatus::Missing || status == ClubFileStatus::Unreadable) {
+    if (retry && status == ClubFileStatus::Unreadable) {
         SleepMs(ClubRetryDelayMs);
         status = ReadClubFile(ClubFileName, records, stamp, unlessStamp);
     }
@@ -50,6 +80,150 @@ bool fail(ClubError error)
     return false;
 }
 
+// Puts `mine` over the record of its name in records, or after the last one; its index.
+int putRecord(std::vector<PlayerRecord>& records, const PlayerRecord& mine)
+{
+    const QByteArray name = PlayerNameBytes(mine);
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (PlayerNameBytes(records[i]) == name) {
+            records[i] = mine;
+            return int(i);
+        }
+    }
+    records.push_back(mine);
+    return int(records.size()) - 1;
+}
+
+// One whole save, as one step that no other copy can come between: under the club's lock the
+// file is read when another copy has written it since `known`, the current player's record is
+// merged into what it holds, and the result replaces the file. Touches no state of the club, so
+// it can run on any thread. retryUnreadable: whether a file that cannot be read is tried again
+// after a pause (never off the user-interface thread's clock).
+SaveOutcome saveUnderLock(const std::vector<PlayerRecord>& table, const PlayerRecord* mine,
+                          const ClubFileStamp& known, bool retryUnreadable)
+{
+    SaveOutcome out;
+    FileLock lock(QString::fromLatin1(ClubLockName));
+    if (!lock.acquire(ClubLockWaitMs)) {
+        out.error = ClubError::Busy;
+        return out;
+    }
+    std::vector<PlayerRecord> fresh;
+    ClubFileStamp freshStamp;
+    switch (readWithRetry(fresh, freshStamp, known.valid ? &known : nullptr, retryUnreadable)) {
+    case ClubFileStatus::Missing:   // nothing to merge with: the table is written as it is
+    case ClubFileStatus::Unchanged:
+        break;
+    case ClubFileStatus::Read:
+        // Another copy has saved since: its table wins for everyone but our current player.
+        if (mine)
+            putRecord(fresh, *mine);
+        out.merged = true;
+        out.records = std::move(fresh);
+        break;
+    default:
+        out.error = ClubError::Unreadable;
+        return out;
+    }
+    const std::vector<PlayerRecord>& written = out.merged ? out.records : table;
+    if (WriteClubFile(ClubFileName, written.data(), int(written.size()), out.stamp, noise())
+        != ClubFileStatus::Written)
+        out.error = ClubError::Unwritable;
+    return out;
+}
+
+// Takes a save's outcome into the table. A merged table replaces ours, with our current
+// player's record as it is now (it may have moved on since the save began) and without the
+// members deleted here meanwhile.
+bool takeOutcome(SaveOutcome&& out, const std::vector<QByteArray>& deletedMeanwhile)
+{
+    ClubState& c = club();
+    if (out.merged) {
+        std::optional<PlayerRecord> mine;
+        if (const PlayerRecord* me = CurrentPlayer())
+            mine = *me;
+        c.records = std::move(out.records);
+        for (const QByteArray& name : deletedMeanwhile) {
+            if (mine && PlayerNameBytes(*mine) == name)
+                continue;
+            const int i = FindPlayer(name);
+            if (i >= 0)
+                c.records.erase(c.records.begin() + i);
+        }
+        c.current = mine ? putRecord(c.records, *mine) : -1;
+        // The table in memory now differs from the file whenever anything was taken out or
+        // moved on since: the next save writes it.
+        if (!deletedMeanwhile.empty())
+            c.saveAgain = true;
+    }
+    if (out.error != ClubError::None)
+        return fail(out.error);
+    c.stamp = out.stamp;
+    c.lastError = ClubError::None;
+    return true;
+}
+
+QTimer* savePoll();
+
+void startBackgroundSave()
+{
+    ClubState& c = club();
+    // The copy is the only work left on this thread: everything else happens beside it.
+    auto table = std::make_shared<const std::vector<PlayerRecord>>(c.records);
+    std::optional<PlayerRecord> mine;
+    if (const PlayerRecord* me = CurrentPlayer())
+        mine = *me;
+    const ClubFileStamp known = c.stamp;
+    c.saveAgain = false;
+    c.running.emplace();
+    c.running->outcome = std::async(std::launch::async, [table, mine, known] {
+        return saveUnderLock(*table, mine ? &*mine : nullptr, known, false);
+    });
+    if (QTimer* poll = savePoll())
+        poll->start();
+}
+
+// Takes in the outcome of the background save, waiting for it when wait is set. False when
+// that save failed.
+bool collectBackgroundSave(bool wait)
+{
+    ClubState& c = club();
+    if (!c.running)
+        return true;
+    if (!wait && c.running->outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return true;
+    BackgroundSave done = std::move(*c.running);
+    c.running.reset();
+    if (QTimer* poll = savePoll())
+        poll->stop();
+    return takeOutcome(done.outcome.get(), done.deletedMeanwhile);
+}
+
+// The timer that takes a finished background save in and starts the next one when the club has
+// changed meanwhile. Only where an event loop can run it; elsewhere the next save or
+// FinishClubSaves does that work.
+QTimer* savePoll()
+{
+    static QPointer<QTimer> timer;
+    if (timer)
+        return timer;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return nullptr;
+    timer = new QTimer(app);
+    timer->setInterval(SavePollMs);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        ClubState& c = club();
+        if (!c.running
+            || c.running->outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        collectBackgroundSave(true);
+        if (club().saveAgain && club().loaded)
+            startBackgroundSave();
+    });
+    return timer;
+}
+
 } // namespace
 
 bool LoadClub()
@@ -60,7 +234,9 @@ bool LoadClub()
         return true;
     std::vector<PlayerRecord> records;
     ClubFileStamp stamp;
-    switch (readWithRetry(records, stamp, nullptr)) {
+    // One attempt: a club that cannot be read now is tried again by the login, which keeps its
+    // window alive meanwhile.
+    switch (ReadClubFile(ClubFileName, records, stamp)) {
     case ClubFileStatus::Read:
         c.records = std::move(records);
         c.stamp = stamp;
@@ -83,7 +259,7 @@ bool MergeCurrentPlayer()
     c.lastError = ClubError::None;
     std::vector<PlayerRecord> fresh;
     ClubFileStamp stamp;
-    switch (readWithRetry(fresh, stamp, c.stamp.valid ? &c.stamp : nullptr)) {
+    switch (readWithRetry(fresh, stamp, c.stamp.valid ? &c.stamp : nullptr, true)) {
     case ClubFileStatus::Missing:   // nothing to merge with: the table is written as it is
     case ClubFileStatus::Unchanged:
         return true;
@@ -92,49 +268,62 @@ bool MergeCurrentPlayer()
     default:
         return fail(ClubError::Unreadable);
     }
-
-    // Another copy has saved since: its table wins for everyone but our current player.
-    int current = -1;
-    if (const PlayerRecord* mine = CurrentPlayer()) {
-        const PlayerRecord copy = *mine;
-        const QByteArray name = PlayerNameBytes(copy);
-        c.records = std::move(fresh);
-        c.loaded = true;
-        current = FindPlayer(name);
-        if (current >= 0) {
-            c.records[size_t(current)] = copy;
-        } else {
-            c.records.push_back(copy);
-            current = int(c.records.size()) - 1;
-        }
-    } else {
-        c.records = std::move(fresh);
-        c.loaded = true;
-    }
-    c.current = current;
-    c.stamp = stamp;
-    return true;
+    SaveOutcome merged;
+    merged.merged = true;
+    merged.records = std::move(fresh);
+    merged.stamp = stamp;
+    return takeOutcome(std::move(merged), {});
 }
 
 bool SaveClub()
 {
     ClubState& c = club();
+    collectBackgroundSave(true);
     if (!c.loaded)
         return fail(ClubError::NotLoaded);
-    if (!MergeCurrentPlayer())
-        return false;
-    ClubFileStamp stamp;
-    const int count = int(c.records.size());
-    ClubFileStatus status = WriteClubFile(ClubFileName, c.records.data(), count, stamp, noise());
-    if (status != ClubFileStatus::Written) {
-        SleepMs(ClubRetryDelayMs);
-        status = WriteClubFile(ClubFileName, c.records.data(), count, stamp, noise());
+    c.saveAgain = false;
+    return takeOutcome(saveUnderLock(c.records, CurrentPlayer(), c.stamp, true), {});
+}
+
+void SaveClubSoon()
+{
+    ClubState& c = club();
+    if (!c.loaded)
+        return;
+    collectBackgroundSave(false);
+    if (c.running) {
+        c.saveAgain = true; // one more save once this one is done
+        return;
     }
-    if (status != ClubFileStatus::Written)
-        return fail(ClubError::Unwritable);
-    c.stamp = stamp;
-    c.lastError = ClubError::None;
-    return true;
+    startBackgroundSave();
+}
+
+bool FinishClubSaves()
+{
+    ClubState& c = club();
+    bool ok = collectBackgroundSave(true);
+    // A change that came while the last save ran is saved now too.
+    if (c.saveAgain && c.loaded) {
+        startBackgroundSave();
+        ok = collectBackgroundSave(true) && ok;
+    }
+    return ok;
+}
+
+bool ClubSaveRunning() { return club().running.has_value(); }
+
+void NoteFinalResult(const GameStatistics& stats)
+{
+    // Games and tours count into the logged-in player's record; counts into other blocks
+    // (building a club in a tool, say) are not a player's results.
+    const PlayerRecord* me = CurrentPlayer();
+    if (!me)
+        return;
+    const auto* at = reinterpret_cast<const char*>(&stats);
+    const auto* first = reinterpret_cast<const char*>(me);
+    if (std::greater_equal<const char*>()(at, first)
+        && std::less<const char*>()(at, first + sizeof(PlayerRecord)))
+        SaveClubSoon();
 }
 
 ClubError LastClubError() { return club().lastError; }
@@ -154,6 +343,11 @@ QString ClubErrorText(ClubError error)
                   "of the file is kept.",
                   "Не удалось записать файл клуба \"ClubList.BIN\". Предыдущая версия файла "
                   "сохранена.");
+    case ClubError::Busy:
+        return Tr("The club file \"ClubList.BIN\" is being saved by another copy of Tablora "
+                  "that does not finish. The previous version of the file is kept.",
+                  "Файл клуба \"ClubList.BIN\" сохраняет другая копия Tablora, и она не "
+                  "завершает сохранение. Предыдущая версия файла сохранена.");
     case ClubError::NotLoaded:
         return Tr("The club was not loaded, so it was not saved.",
                   "Клуб не был загружен, поэтому он не сохранен.");
@@ -163,7 +357,13 @@ QString ClubErrorText(ClubError error)
 
 bool ClubLoaded() { return club().loaded; }
 
-void UnloadClub() { club() = ClubState(); }
+void UnloadClub()
+{
+    ClubState& c = club();
+    if (c.running)
+        c.running->outcome.wait();
+    c = ClubState();
+}
 
 namespace {
 
@@ -193,6 +393,8 @@ void AddResult(GameStatistics& s, const ResultEntry& entry)
     s.averageScore = float((double(s.averageScore) * played + entry.score) / (played + 1.0));
     s.gamesPlayed = float(played + 1.0);
     countWinOrLoss(s, entry.score);
+    // A new result means the one before it is final.
+    NoteFinalResult(s);
 }
 
 void UpdateLastResult(GameStatistics& s, const ResultEntry& entry)
@@ -210,6 +412,8 @@ void UpdateLastResult(GameStatistics& s, const ResultEntry& entry)
     const double played = s.gamesPlayed;
     s.averageScore = float((double(s.averageScore) * played - oldScore + newScore) / played);
     s.results[last] = entry;
+    if (newScore == 52) // a win is final
+        NoteFinalResult(s);
 }
 
 int FindPlayer(const QByteArray& cp1251Name)
@@ -234,11 +438,21 @@ PlayerRecord& AppendPlayer(const QByteArray& cp1251Name, const QByteArray& cp125
     return r;
 }
 
+PlayerRecord& JoinClub(const QByteArray& cp1251Name, const QByteArray& cp1251Password)
+{
+    AppendPlayer(cp1251Name, cp1251Password);
+    SetCurrentPlayer(ClubCount() - 1);
+    SaveClubSoon();
+    return *CurrentPlayer();
+}
+
 void DeletePlayer(int index)
 {
     ClubState& c = club();
     if (index < 0 || index >= int(c.records.size()))
         return;
+    if (c.running) // the save under way may bring the member back from the file
+        c.running->deletedMeanwhile.push_back(PlayerNameBytes(c.records[size_t(index)]));
     c.records.erase(c.records.begin() + index);
     if (c.current == index)
         c.current = -1;

@@ -1,5 +1,7 @@
 #include "club/ClubFile.h"
 
+#include "core/SafeFile.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -135,16 +137,8 @@ ClubFileStatus WriteClubFile(const QString& path, const PlayerRecord* records, i
     }
     // The stamp comes from the file this copy wrote, before it takes the old one's place:
     // asking the path afterwards could already see another copy's file.
-    if (!file.flush()) {
-        file.cancelWriting();
-        return ClubFileStatus::Unwritable;
-    }
     struct stat st;
-    if (::fstat(file.handle(), &st) != 0) {
-        file.cancelWriting();
-        return ClubFileStatus::Unwritable;
-    }
-    if (!file.commit())
+    if (!CommitPrivateFile(file, &st))
         return ClubFileStatus::Unwritable;
     stamp = stampOf(st);
     return ClubFileStatus::Written;

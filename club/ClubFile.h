@@ -42,8 +42,9 @@ enum class ClubFileStatus {
 ClubFileStatus ReadClubFile(const QString& path, std::vector<PlayerRecord>& records,
                             ClubFileStamp& stamp, const ClubFileStamp* unlessStamp = nullptr);
 
-// One attempt at writing the file: a new file is written beside it and then takes its place, so
-// the old version stays whole until the new one is complete. On success stamp receives the
-// stamp of the file written.
+// One attempt at writing the file: a new file is written beside it, reaches the disk and then
+// takes its place, so the old version stays whole until the new one is complete. A new club file
+// is readable and writable by its owner only (it holds every password); an existing one keeps
+// its permissions. On success stamp receives the stamp of the file written.
 ClubFileStatus WriteClubFile(const QString& path, const PlayerRecord* records, int count,
                              ClubFileStamp& stamp, ByteNoise& noise);

@@ -3,9 +3,9 @@
 #include "club/ByteNoise.h"
 #include "club/LittleEndian.h"
 #include "core/Clock.h"
+#include "core/SafeFile.h"
 #include "core/Sound.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
@@ -41,14 +41,10 @@ ReadResult readFile(THiScoreTable& table)
     if (!info.exists() && !info.isSymLink())
         return ReadResult::Missing;
     // Anything but a plain file (a folder, a named pipe that would block the open) is no table.
-    if (!info.isFile())
+    const std::optional<QByteArray> read = ReadRegularFile(HallOfFameFileName, HallOfFameFileSize);
+    if (!read)
         return ReadResult::Unreadable;
-    QFile file(HallOfFameFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return ReadResult::Unreadable;
-    const QByteArray bytes = file.read(HallOfFameFileSize);
-    if (file.error() != QFileDevice::NoError)
-        return ReadResult::Unreadable;
+    const QByteArray& bytes = *read;
     // Whatever the file holds of the table is taken; the part it lacks stays zero.
     char plain[HallOfFameTableSize] = {};
     const int present = std::max(0, int(bytes.size()) - HallOfFameTableSize);
@@ -77,7 +73,7 @@ bool writeFile(const THiScoreTable& table)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return CommitPrivateFile(file);
 }
 
 } // namespace
@@ -154,6 +150,10 @@ bool SaveHallOfFame()
     std::vector<EnteredTotal>& totals = enteredTotals();
     if (totals.empty())
         return true;
+    // Reading, entering and writing are one step that no other copy's save comes between.
+    FileLock lock(QString::fromLatin1(HallOfFameLockName));
+    if (!lock.acquire(HallOfFameLockWaitMs))
+        return false;
     THiScoreTable fresh;
     if (readFile(fresh) == ReadResult::Unreadable)
         return false;
@@ -173,4 +173,7 @@ void EnterHallOfFame(int total, const QByteArray& cp1251Name)
         return;
     PlaySoundFile("table.wav");
     enteredTotals().push_back({total, cp1251Name, today});
+    // A total that entered is saved at once (a few hundred bytes); when that fails, the save at
+    // the end of the process tries again.
+    SaveHallOfFame();
 }

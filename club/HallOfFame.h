@@ -7,6 +7,9 @@
 #include <cstdint>
 
 inline constexpr const char* HallOfFameFileName = "SolScore.bin";
+// The lock file beside it that every copy holds while it reads, merges and writes it.
+inline constexpr const char* HallOfFameLockName = "SolScore.lock";
+inline constexpr int HallOfFameLockWaitMs = 5000;
 inline constexpr int HallOfFameEntrySize = 34;
 inline constexpr int HallOfFamePositions = 20;
 inline constexpr int HallOfFameCompeting = 10; // only the top ten positions take new totals
@@ -42,12 +45,13 @@ bool EnterIntoTable(THiScoreTable& table, int total, const QByteArray& cp1251Nam
 // Zeroes the table and fills it from "SolScore.bin" when that can be read. A short file gives
 // what it holds; the rest of the table stays zero.
 void LoadHallOfFame();
-// The process-end save. When this process entered no total, the file is left alone. Otherwise
+// Saves the totals this process entered and has not saved yet (after each entry and at the end
+// of the process). When there are none, the file is left alone. Otherwise, under the file's lock,
 // the file is read afresh, this process's totals are entered into what it holds (so totals that
 // another copy saved meanwhile stay), and it is replaced as a whole with a fresh key. Returns
 // false when nothing could be written, or when an existing file could not be read (it is then
 // left as it is rather than overwritten).
 bool SaveHallOfFame();
 // The tour total of the current player: enters it into HiScoreTable with today's UTC date, with
-// "table.wav" when it enters, and remembers it for SaveHallOfFame.
+// "table.wav" when it enters, and saves it (SaveHallOfFame).
 void EnterHallOfFame(int total, const QByteArray& cp1251Name);

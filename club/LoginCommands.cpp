@@ -67,8 +67,10 @@ void ChangePasswordCommand(QWidget* parent)
     const std::optional<QByteArray> fresh = AskNewPasswordTwice(parent);
     if (!fresh)
         return;
-    if (PlayerRecord* me = CurrentPlayer())
+    if (PlayerRecord* me = CurrentPlayer()) {
         SetPassword(*me, *fresh);
+        SaveClubSoon();
+    }
 }
 
 void ClearStatisticCommand(QWidget* parent)
@@ -83,8 +85,10 @@ void ClearStatisticCommand(QWidget* parent)
         return;
     if (!confirmCurrentPassword(parent))
         return;
-    if (PlayerRecord* me = CurrentPlayer())
+    if (PlayerRecord* me = CurrentPlayer()) {
         ClearStatistics(*me);
+        SaveClubSoon();
+    }
 }
 
 void DeletePlayerCommand(QWidget* parent)
@@ -115,6 +119,7 @@ void DeletePlayerCommand(QWidget* parent)
     for (int i = 0; typed && i < ClubCount(); ++i) {
         if (i != myIndex && PlayerNameBytes(ClubRecord(i)) == *typed) {
             DeletePlayer(i);
+            SaveClubSoon();
             Beep();
             return;
         }

@@ -3,6 +3,7 @@
 #include "club/Club.h"
 #include "club/RtfReader.h"
 #include "core/Ask.h"
+#include "core/Clock.h"
 #include "core/Paths.h"
 #include "core/Settings.h"
 #include "core/Texts.h"
@@ -251,6 +252,7 @@ TClubList::TClubList(QWidget* parent) : QDialog(parent)
 
     // The help pane only shows its text: it takes neither focus nor input, but is not greyed.
     help_->setReadOnly(true);
+    help_->setUndoRedoEnabled(false); // the text is replaced, never edited
     help_->setFocusPolicy(Qt::NoFocus);
     help_->setTextInteractionFlags(Qt::NoTextInteraction);
     help_->setAccessibleName(Tr("How to log in", "Как войти в клуб"));
@@ -357,6 +359,11 @@ void TClubList::logIn()
     }
     const int index = FindPlayer(*bytes);
     if (index < 0) {
+        // Nobody joins without a name: the dialog stays as it is, as when the player declines.
+        if (name.trimmed().isEmpty()) {
+            nameEdit_->setFocus();
+            return;
+        }
         joinClub();
         return;
     }
@@ -386,10 +393,9 @@ void TClubList::joinClub()
     // The name as it stands now; it was checked before the questions and cannot have changed.
     const std::optional<QByteArray> name =
         EncodePlayerName(CutToCp1251Bytes(nameEdit_->text(), PlayerNameMaxBytes));
-    if (!name || FindPlayer(*name) >= 0)
+    if (!name || FindPlayer(*name) >= 0 || name->trimmed().isEmpty())
         return;
-    AppendPlayer(*name, *password);
-    SetCurrentPlayer(ClubCount() - 1);
+    JoinClub(*name, *password);
     accept();
 }
 
@@ -410,6 +416,11 @@ bool EnsureClubReadable(QWidget* parent)
 
 int RunClubLogin()
 {
+    // A club that exists but cannot be read may be in another copy's hands for a moment: it is
+    // tried once more after a pause, before any window of the program is up. A missing club is
+    // an empty one at once.
+    if (!LoadClub() && LastClubError() == ClubError::Unreadable)
+        SleepMs(ClubRetryDelayMs);
     if (!EnsureClubReadable(nullptr))
         return QDialog::Rejected;
     TClubList dialog;

@@ -123,6 +123,8 @@ private:
 // of that name at the next save.
 bool EnsureClubReadable(QWidget* parent);
 
-// One login: the club is made readable, then TClubList runs modally without a parent. Returns
+// One login: the club is made readable (a club file that exists but cannot be read is tried
+// once more after ClubRetryDelayMs, before any window shows), then TClubList runs modally
+// without a parent. Returns
 // QDialog::Accepted when a player has logged in (he is then CurrentPlayer).
 int RunClubLogin();

@@ -79,19 +79,19 @@ TEST_F(ClubFileTest, SaveDropsTheTailAndKeepsEveryByte)
     EXPECT_GT(masks.size(), 200u);
 }
 
-TEST_F(ClubFileTest, MissingFileStartsAnEmptyClubAfterOneRetry)
+TEST_F(ClubFileTest, MissingFileStartsAnEmptyClubAtOnce)
 {
     ASSERT_TRUE(LoadClub());
     EXPECT_TRUE(ClubLoaded());
     EXPECT_EQ(ClubCount(), 0);
-    EXPECT_EQ(testing_support::Clock().tick, 1500u);
+    EXPECT_EQ(testing_support::Clock().tick, 0u); // no pause for a file that is not there
     EXPECT_FALSE(QFile::exists("ClubList.BIN"));
 
     // Loading again does nothing at all.
     AppendPlayer("Zed", "");
     ASSERT_TRUE(LoadClub());
     EXPECT_EQ(ClubCount(), 1);
-    EXPECT_EQ(testing_support::Clock().tick, 1500u);
+    EXPECT_EQ(testing_support::Clock().tick, 0u);
 
     ASSERT_TRUE(SaveClub());
     EXPECT_EQ(unpair(readBytes("ClubList.BIN")), plainRecord("Zed"));
@@ -138,7 +138,8 @@ TEST_F(ClubFileTest, AnUnreadableClubIsNeverReplaced)
         EXPECT_EQ(LastClubError(), ClubError::Unreadable);
         EXPECT_FALSE(ClubErrorText(ClubError::Unreadable).isEmpty());
         EXPECT_FALSE(ClubLoaded());
-        EXPECT_EQ(testing_support::Clock().tick - before, 1500u); // one retry, no more
+        // One attempt: the retry after a pause is the login's, before its window shows.
+        EXPECT_EQ(testing_support::Clock().tick - before, 0u);
         EXPECT_FALSE(SaveClub());
         EXPECT_EQ(LastClubError(), ClubError::NotLoaded);
 
@@ -280,6 +281,7 @@ TEST_F(ClubFileTest, TheStampIsTheFileThatWasWritten)
     ClubFileStamp now;
     EXPECT_EQ(ReadClubFile("ClubList.BIN", records, now, &stamp), ClubFileStatus::Unchanged);
     EXPECT_TRUE(records.empty());
-    // And the save left no temporary file behind.
-    EXPECT_EQ(QDir(".").entryList(QDir::Files | QDir::Hidden), QStringList{"ClubList.BIN"});
+    // And the save left no temporary file behind, only the (empty) lock file.
+    EXPECT_EQ(QDir(".").entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"ClubList.BIN", "ClubList.lock"}));
 }

@@ -94,9 +94,10 @@ TEST_F(ClubMergeTest, AnotherCopysSaveIsKeptAndOurPlayerWins)
         UnloadClub();
         ASSERT_TRUE(writeBytes("ClubList.BIN", clubOf({member("A", 1), member("B", 2), member("C", 3)})));
         ASSERT_TRUE(LoadClub());
-        const ClubFileStamp loaded = ClubStamp();
         SetCurrentPlayer(1);
         AddResult(CurrentPlayer()->gameStats[1], MakeResultEntry(40, LocalNow()));
+        ASSERT_TRUE(FinishClubSaves()); // the save that the new result started
+        const ClubFileStamp loaded = ClubStamp();
         DeletePlayer(0); // lost: the other copy's table wins for everyone but B
 
         // Same number of records, so the same size; A and C changed there.

@@ -7,10 +7,12 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <random>
 
 namespace {
@@ -34,7 +36,12 @@ public:
         }
     }
 
-    void post(const QByteArray& line) { process_.write(line + "\n"); }
+    // Sends a line without waiting for the answer; the line is on its way when this returns.
+    void post(const QByteArray& line)
+    {
+        process_.write(line + "\n");
+        process_.waitForBytesWritten(30000);
+    }
     std::string send(const QByteArray& line)
     {
         post(line);
@@ -139,8 +146,10 @@ TEST(ClubProcesses, AFullDiskLeavesTheOldClubWhole)
     Worker w;
     ASSERT_EQ(w.send("load"), "ok 5");
     ASSERT_EQ(w.send("login P002"), "ok 2");
-    ASSERT_EQ(w.send("add 3 40"), "ok");
     ASSERT_EQ(w.send("limit 300000"), "ok"); // room for less than two records
+    // The new deal's own save fails in the background, and so does the save at the end.
+    ASSERT_EQ(w.send("deal 3 40"), "ok");
+    EXPECT_EQ(w.send("settle"), "error " + std::to_string(int(ClubError::Unwritable)));
     EXPECT_EQ(w.send("save"), "error " + std::to_string(int(ClubError::Unwritable)));
     EXPECT_EQ(club_bytes::readBytes("ClubList.BIN"), before);
     EXPECT_TRUE(strayFiles().isEmpty());
@@ -212,4 +221,124 @@ TEST(ClubProcesses, ACopyKilledWhileSavingLeavesAWholeVersion)
     EXPECT_GE(killsInsideASave, std::max(1, kills / 4)) << "of " << kills << " kills";
     ::testing::Test::RecordProperty("killsInsideASave", killsInsideASave);
     ::testing::Test::RecordProperty("kills", kills);
+}
+
+// Nobody asks for a save here: the join and the results that became final save themselves, so a
+// copy killed right after keeps them.
+TEST(ClubProcesses, AKilledCopyKeepsTheJoinAndEveryFinalResult)
+{
+    struct Step {
+        const char* command;
+        QStringList fileAfterKill; // what the file may hold once the copy is killed after it
+    };
+    const Step steps[] = {
+        {"join Anna", {"Anna:|"}},
+        {"deal 0 12", {"Anna:12|"}}, // a game is counted at its deal
+        // Still being played: not final, so not saved for its own sake (a save that was already
+        // due may take it along).
+        {"update 0 30", {"Anna:12|", "Anna:30|"}},
+        {"deal 1 5", {"Anna:30|5"}},     // the next deal makes the 30 final
+        {"update 1 52", {"Anna:30|52"}}, // a win is final at once
+    };
+    for (size_t last = 0; last < std::size(steps); ++last) {
+        SCOPED_TRACE(steps[last].command);
+        QFile::remove("ClubList.BIN");
+        Worker w;
+        ASSERT_EQ(w.send("load"), "ok 0");
+        for (size_t i = 0; i <= last; ++i)
+            ASSERT_TRUE(w.send(steps[i].command).starts_with("ok"));
+        ASSERT_EQ(w.send("settle"), "ok"); // the saves the copy started by itself
+        w.kill();
+        const QStringList found = describe(fileRecords());
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_TRUE(steps[last].fileAfterKill.contains(found[0])) << found[0].toStdString();
+    }
+}
+
+TEST(ClubProcesses, AnEndSignalSavesEverythingAndEndsCleanly)
+{
+    for (const char* how : {"SIGTERM", "SIGINT", "SIGHUP"}) {
+        SCOPED_TRACE(how);
+        QFile::remove("ClubList.BIN");
+        Worker w;
+        ASSERT_EQ(w.send("load"), "ok 0");
+        ASSERT_EQ(w.send("join Boris"), "ok 0");
+        ASSERT_EQ(w.send("deal 2 20"), "ok");
+        ASSERT_EQ(w.send("settle"), "ok");
+        ASSERT_EQ(w.send("update 2 33"), "ok"); // in memory only, as the game is being played
+        ASSERT_EQ(w.send("serve"), "serving");
+        const int signal = std::string(how) == "SIGTERM" ? SIGTERM
+                         : std::string(how) == "SIGINT"  ? SIGINT
+                                                         : SIGHUP;
+        ASSERT_EQ(::kill(pid_t(w.process().processId()), signal), 0);
+        ASSERT_TRUE(w.process().waitForFinished(30000));
+        EXPECT_EQ(w.process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(w.process().exitCode(), 0);
+        const std::vector<PlayerRecord> records = fileRecords();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(PlayerName(records[0]), "Boris");
+        const GameStatistics& klondike = records[0].gameStats[2];
+        EXPECT_EQ(klondike.gamesPlayed, 1.0f);
+        EXPECT_EQ(klondike.results[0].score, 33);
+    }
+}
+
+// Two copies that saved their new members at the same moment (both leaving the program at once,
+// say): without one lock around each read, merge and write, the later file would take the place of
+// the earlier one and its member would be lost.
+TEST(ClubProcesses, TwoCopiesSavingAtTheSameMomentKeepEveryMember)
+{
+    constexpr int Members = 12; // a club of some size, so that a save takes a while
+    constexpr int Rounds = 8;
+    ASSERT_NO_FATAL_FAILURE(makeClubFile(Members));
+    QStringList expected;
+    for (int i = 0; i < Members; ++i)
+        expected << QString("P%1").arg(i, 3, 10, QChar('0'));
+    for (int round = 0; round < Rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Worker a, b;
+        const std::string count = "ok " + std::to_string(expected.size());
+        ASSERT_EQ(a.send("load"), count);
+        ASSERT_EQ(b.send("load"), count);
+        const QString nameA = QString("A%1").arg(round), nameB = QString("B%1").arg(round);
+        ASSERT_TRUE(a.send("login " + nameA.toLatin1()).starts_with("ok"));
+        ASSERT_TRUE(b.send("login " + nameB.toLatin1()).starts_with("ok"));
+        a.post("save");
+        b.post("save");
+        ASSERT_EQ(a.readLine(), "ok");
+        ASSERT_EQ(b.readLine(), "ok");
+        expected << nameA << nameB;
+        QStringList members;
+        for (const PlayerRecord& r : fileRecords())
+            members << PlayerName(r);
+        QStringList sortedExpected = expected;
+        members.sort();
+        sortedExpected.sort();
+        ASSERT_EQ(members, sortedExpected);
+    }
+}
+
+TEST(ClubProcesses, ALockLeftByAKilledCopyDoesNotHoldUpTheNext)
+{
+    ASSERT_NO_FATAL_FAILURE(makeClubFile(2));
+    Worker holder;
+    ASSERT_EQ(holder.send("hold"), "held");
+
+    Worker next;
+    ASSERT_EQ(next.send("load"), "ok 2");
+    ASSERT_EQ(next.send("login Cleo"), "ok 2");
+    next.post("save");
+    // While the holder lives, the save waits for it.
+    EXPECT_FALSE(next.process().waitForReadyRead(300));
+    holder.kill();
+    EXPECT_TRUE(QFileInfo::exists("ClubList.lock")); // what the killed copy left
+    EXPECT_EQ(next.readLine(), "ok");
+    EXPECT_EQ(int(fileRecords().size()), 3);
+
+    // And a copy that starts after the kill saves at once.
+    Worker later;
+    ASSERT_EQ(later.send("load"), "ok 3");
+    ASSERT_EQ(later.send("join Dan"), "ok 3");
+    EXPECT_EQ(later.send("settle"), "ok");
+    EXPECT_EQ(int(fileRecords().size()), 4);
 }

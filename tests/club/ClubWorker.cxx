@@ -1,14 +1,24 @@
 // A stand-in for one copy of Tablora working on the club file of its working directory. It reads
 // one command per line from stdin and answers each with one line on stdout:
 //   load | save | login NAME | add GAME SCORE | delete NAME | make COUNT | limit BYTES | churn | quit
+//   join NAME | deal GAME SCORE | update GAME SCORE | settle | race PREFIX COUNT | hold | serve
 // "churn" never answers: it records one more result for every player and saves, over and over,
 // printing "saving GENERATION" before and "saved GENERATION" after each save, until the process
 // is killed.
+// "join", "deal" and "update" do what the login and a game do (JoinClub, AddResult and
+// UpdateLastResult on the current player), with whatever saves they start by themselves;
+// "settle" waits for those saves. "race" joins COUNT members PREFIX0, PREFIX1 ..., saving after
+// each. "hold" takes the club's lock and keeps it until the process ends. "serve" runs the event
+// loop until an end signal (SIGTERM, SIGINT, SIGHUP) saves the club and ends the process.
 
 #include "club/Club.h"
 #include "core/Clock.h"
+#include "core/EndSignals.h"
+#include "core/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -68,8 +78,9 @@ void churn()
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    QCoreApplication app(argc, argv);
     // The pause before a retry is the single-process tests' business; here it would only make
     // the tests wait. A fake clock lets every retry happen at once.
     static FakeClock clock;
@@ -114,6 +125,41 @@ int main()
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{bytes, bytes};
             answer(setrlimit(RLIMIT_FSIZE, &limit) == 0 ? "ok" : "error limit");
+        } else if (command == "join") {
+            in >> arg;
+            JoinClub(QByteArray::fromStdString(arg), QByteArray());
+            answer("ok " + std::to_string(CurrentPlayerIndex()));
+        } else if (command == "deal" || command == "update") {
+            int game = 0, score = 0;
+            in >> game >> score;
+            GameStatistics& block = CurrentPlayer()->gameStats[game];
+            if (command == "deal")
+                AddResult(block, resultNow(score));
+            else
+                UpdateLastResult(block, resultNow(score));
+            answer("ok");
+        } else if (command == "settle") {
+            answer(FinishClubSaves() ? "ok" : failure());
+        } else if (command == "race") {
+            int count = 0;
+            in >> arg >> count;
+            bool ok = true;
+            for (int i = 0; i < count && ok; ++i) {
+                JoinClub(QByteArray::fromStdString(arg + std::to_string(i)), QByteArray());
+                ok = SaveClub();
+            }
+            answer(ok ? "ok" : failure());
+        } else if (command == "hold") {
+            static FileLock lock(QString::fromLatin1(ClubLockName));
+            answer(lock.acquire(1000) ? "held" : "error lock");
+        } else if (command == "serve") {
+            WatchEndSignals([] {
+                const bool saved = SaveClub();
+                std::fflush(nullptr);
+                std::_Exit(saved ? 0 : 3);
+            });
+            QTimer::singleShot(0, [] { answer("serving"); });
+            return app.exec();
         } else if (command == "churn") {
             churn();
         } else if (command == "quit") {

@@ -244,19 +244,20 @@ TEST_F(HallOfFameTest, EverySaveDrawsAFreshKey)
     }
     EXPECT_NE(keys[0], keys[1]);
     EXPECT_EQ(scores(HiScoreTable).mid(0, 3), (QStringList{"Ann:200", "Ann:100", ":0"}));
-    EXPECT_EQ(QDir(".").entryList(QDir::Files | QDir::Hidden), QStringList{"SolScore.bin"});
+    EXPECT_EQ(QDir(".").entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"SolScore.bin", "SolScore.lock"}));
 }
 
 TEST_F(HallOfFameTest, TwoCopiesKeepEachOthersTotals)
 {
-    // This copy starts from a file; another copy enters its own totals and saves first.
+    // This copy starts from a file; another copy enters its own total and saves first.
     ASSERT_TRUE(writeBytes("SolScore.bin", withKey(plainTable({{"Old", 100, 2020, 1, 1}}, 7), [](int) { return uint8_t(0); })));
     LoadHallOfFame();
+    ASSERT_TRUE(writeBytes("SolScore.bin", withKey(plainTable({{"Other", 500, 2024, 5, 5}, {"Old", 100, 2020, 1, 1}}, 7), [](int) { return uint8_t(3); })));
+    // Each total that enters is saved at once, into the file as the other copy left it.
     EnterHallOfFame(300, "Me");
     EnterHallOfFame(50, "Me");
-    ASSERT_TRUE(writeBytes("SolScore.bin", withKey(plainTable({{"Other", 500, 2024, 5, 5}, {"Old", 100, 2020, 1, 1}}, 7), [](int) { return uint8_t(3); })));
 
-    ASSERT_TRUE(SaveHallOfFame());
     const QByteArray plain = decodeFile(readBytes("SolScore.bin"));
     THiScoreTable saved;
     ReadHiScoreTable(plain.constData(), saved);

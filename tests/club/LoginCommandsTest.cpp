@@ -20,6 +20,8 @@ protected:
     void SetUp() override
     {
         UnloadClub();
+        // Each case starts from this club in memory; the commands save what they change.
+        QFile::remove("ClubList.BIN");
         ASSERT_TRUE(LoadClub());
         for (const char* name : {"Anna", "Boris", "Cyril"}) {
             PlayerRecord& r = AppendPlayer(name, QByteArray(name).left(1).toLower() + "pw");

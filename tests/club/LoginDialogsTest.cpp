@@ -106,10 +106,12 @@ TEST_F(LoginDialogsTest, NewNameJoinsAfterTheSamePasswordTwice)
         EXPECT_EQ(CurrentPlayerIndex(), 1);
         EXPECT_EQ(PlayerNameBytes(ClubRecord(1)), "Dora");
         EXPECT_TRUE(PasswordMatches(ClubRecord(1), "secret"));
-        // In memory only until the run ends.
+        // Saved at once: a crash from here on keeps the new member.
         UnloadClub();
         ASSERT_TRUE(LoadClub());
-        EXPECT_EQ(ClubCount(), 1);
+        ASSERT_EQ(ClubCount(), 2);
+        EXPECT_EQ(PlayerNameBytes(ClubRecord(1)), "Dora");
+        EXPECT_TRUE(PasswordMatches(ClubRecord(1), "secret"));
     }
 }
 
@@ -175,7 +177,6 @@ TEST_F(LoginDialogsTest, NamesArePreciseAndCutToNineteenBytes)
         {"other case is another member", "anna", false, "anna"},
         {"long name cut before the lookup", longCyrillic, true, stored19},
         {"long Latin name joins cut", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", false, "ABCDEFGHIJKLMNOPQRS"},
-        {"empty name is a name", "", false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,6 +197,43 @@ TEST_F(LoginDialogsTest, NamesArePreciseAndCutToNineteenBytes)
         EXPECT_EQ(PlayerNameBytes(*CurrentPlayer()), c.name);
         EXPECT_EQ(ClubCount(), c.known ? 2 : 3);
     }
+}
+
+// A name of nothing but spaces, or none at all, never joins: the dialog stays open without a
+// question, as when the player declines. A member who has such a name in the file still logs in.
+TEST_F(LoginDialogsTest, AnEmptyNameNeverJoins)
+{
+    for (const char* blank : {"", " ", "   "}) {
+        SCOPED_TRACE("'" + std::string(blank) + "'");
+        WriteClubFile({{"Anna", "x"}});
+        Asked().clear();
+        Answers() = {AskAnswer::Yes, AskAnswer::Ok};
+        {
+            DialogScript script; // no password dialog may open
+            script.then([&](QDialog& d) {
+                auto& club = dynamic_cast<TClubList&>(d);
+                club.nameEdit()->setText(QString::fromLatin1(blank));
+                club.okButton()->click();
+                EXPECT_NE(club.result(), QDialog::Accepted);
+                return int(QDialog::Rejected);
+            });
+            EXPECT_EQ(RunClubLogin(), QDialog::Rejected);
+        }
+        EXPECT_TRUE(Asked().empty());
+        EXPECT_EQ(ClubCount(), 1);
+        EXPECT_EQ(CurrentPlayer(), nullptr);
+        UnloadClub();
+        ASSERT_TRUE(LoadClub());
+        EXPECT_EQ(ClubCount(), 1);
+    }
+
+    WriteClubFile({{"", "e"}, {"Anna", "x"}});
+    {
+        DialogScript script;
+        script.logIn("").password("e");
+        EXPECT_EQ(RunClubLogin(), QDialog::Accepted);
+    }
+    EXPECT_EQ(CurrentPlayerIndex(), 0);
 }
 
 TEST_F(LoginDialogsTest, PasswordsAreCutToNineOnEveryTyping)
