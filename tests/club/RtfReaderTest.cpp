@@ -365,6 +365,65 @@ TEST(RtfReaderTest, NoPlainFileLeavesTheDocumentAsItWas)
     EXPECT_EQ(doc.toPlainText(), "kept");
 }
 
+// Groups nested deeper than any document needs cost no memory of their own, and the formats of
+// the groups around them still come back in the right places.
+TEST(RtfReaderTest, DeepNestingIsCappedAndStillClosesRight)
+{
+    for (int depth : {RtfMaxGroupDepth - 1, RtfMaxGroupDepth + 1, 1000000}) {
+        SCOPED_TRACE(depth);
+        const QByteArray rtf = "{\\rtf1 {\\i before}" + QByteArray(depth, '{') + "\\b deep"
+                             + QByteArray(depth, '}') + " after}";
+        const RtfDocument doc = ParseRtf(rtf);
+        ASSERT_EQ(doc.paragraphs.size(), 1u);
+        const std::vector<RtfRun>& runs = doc.paragraphs[0].runs;
+        ASSERT_EQ(runs.size(), 3u);
+        EXPECT_EQ(runs[0].text, "before");
+        EXPECT_TRUE(runs[0].format.italic);
+        EXPECT_EQ(runs[1].text, "deep");
+        EXPECT_TRUE(runs[1].format.bold);
+        EXPECT_FALSE(runs[1].format.italic);
+        EXPECT_EQ(runs[2].text, " after");
+        EXPECT_FALSE(runs[2].format.bold);
+    }
+}
+
+// Many short runs of changing format (the pattern that made the layout slow) all arrive, each
+// with its format. How long it takes is measured by the benchmarks.
+TEST(RtfReaderTest, ManyAlternatingRunsRenderWhole)
+{
+    QByteArray rtf = "{\\rtf1 ";
+    constexpr int Runs = 4000;
+    for (int i = 0; i < Runs; ++i)
+        rtf += i % 2 ? "{\\i y}" : "{\\b x}";
+    rtf += "}";
+    QTextDocument doc;
+    RenderRtf(ParseRtf(rtf), doc);
+    const QString text = doc.toPlainText();
+    ASSERT_EQ(text.size(), Runs);
+    QTextCursor cursor(&doc);
+    for (int at : {1, 2, Runs - 1, Runs}) {
+        cursor.setPosition(at);
+        const QTextCharFormat f = cursor.charFormat(); // the format of the character before
+        EXPECT_EQ(f.fontWeight() == QFont::Bold, at % 2 == 1) << at;
+        EXPECT_EQ(f.fontItalic(), at % 2 == 0) << at;
+    }
+}
+
+TEST(RtfReaderTest, AHugeHelpFileIsReadOnlyAsFarAsAHelpTextGoes)
+{
+    QFile huge("huge.rtf");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write("{\\rtf1 start");
+    ASSERT_TRUE(huge.resize(50LL * 1024 * 1024));
+    huge.close();
+    QByteArray bytes;
+    ASSERT_TRUE(ReadRtfFile("huge.rtf", bytes));
+    EXPECT_EQ(bytes.size(), RtfFileMaxBytes);
+    QTextDocument doc;
+    ASSERT_TRUE(LoadRtfFile("huge.rtf", doc));
+    EXPECT_TRUE(doc.toPlainText().startsWith("start"));
+}
+
 // The login help shipped with the program reads as formatted text in its language, with no
 // control words leaking into what is shown.
 TEST(RtfReaderTest, ShippedLoginHelpReadsCleanly)

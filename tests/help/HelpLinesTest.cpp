@@ -6,6 +6,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,6 +62,29 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"BinaryBytesNeverOverrun", std::string("\x01\x02\xFE\x1F", 4),
                   {"\x01", "\x02", "\xFE\x1F", ""}}),
     [](const ::testing::TestParamInfo<LinesCase>& info) { return std::string(info.param.name); });
+
+// What may stand in a rule file's place: each gives the fallback at once (an empty list, or the
+// first part of a file too large to be rules).
+TEST(HelpLinesFile, HostileFilesGiveNoLinesOrOnlyTheirStart)
+{
+    ASSERT_EQ(mkfifo("PIPE.ENG", 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", "DEVICE.ENG"));
+    {
+        // Fifty megabytes of one long line after a short first one, taking no room on disk.
+        QFile huge("HUGE.ENG");
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        huge.write("first\n");
+        ASSERT_TRUE(huge.resize(50LL * 1024 * 1024));
+    }
+    EXPECT_TRUE(ReadHelpLines("PIPE.ENG").empty());
+    EXPECT_TRUE(ReadHelpLines("DEVICE.ENG").empty());
+    const std::vector<std::string> lines = ReadHelpLines("HUGE.ENG");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "first");
+    // Only the first HelpFileMaxBytes were read: every zero byte after "first\n" ends a line of
+    // its own, and the end of what was read one more.
+    EXPECT_EQ(lines.size(), 1 + (HelpFileMaxBytes - 6) + 1);
+}
 
 TEST(HelpLinesFile, FolderInPlaceOfFileGivesNoLines)
 {
