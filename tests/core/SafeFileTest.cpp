@@ -80,13 +80,15 @@ TEST(SafeFile, OnlyPlainFilesAreReadAndOnlyAsFarAsAsked)
         SCOPED_TRACE(std::string(c.name) + " max " + std::to_string(c.max));
         bool truncated = !c.truncated;
         EXPECT_EQ(ReadRegularFile(c.name, c.max, &truncated), c.expected);
-        if (c.expected)
+        if (c.expected) {
             EXPECT_EQ(truncated, c.truncated);
+        }
         EXPECT_EQ(IsRegularFile(c.name), c.expected.has_value());
         const std::optional<std::string> plain = ReadRegularFileBytes(c.name, size_t(c.max));
         EXPECT_EQ(plain.has_value(), c.expected.has_value());
-        if (plain && c.expected)
+        if (plain && c.expected) {
             EXPECT_EQ(QByteArray::fromStdString(*plain), *c.expected);
+        }
     }
 }
 
