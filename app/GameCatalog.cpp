@@ -22,6 +22,9 @@
 #ifdef TABLORA_CALCULATION
 #include "games/calculation/TCalculation.h"
 #endif
+#ifdef TABLORA_CORNERS
+#include "games/corners/TCorners.h"
+#endif
 
 namespace {
 
@@ -51,6 +54,9 @@ const std::map<int, Factory>& Factories()
 #endif
 #ifdef TABLORA_CALCULATION
         {GameCalculation, &Make<TCalculation>},
+#endif
+#ifdef TABLORA_CORNERS
+        {GameCorners, &Make<TCorners>},
 #endif
     };
     return factories;
