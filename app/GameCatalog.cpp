@@ -19,6 +19,12 @@
 #ifdef TABLORA_RENO
 #include "games/reno/TReno.h"
 #endif
+#ifdef TABLORA_CALCULATION
+#include "games/calculation/TCalculation.h"
+#endif
+#ifdef TABLORA_CORNERS
+#include "games/corners/TCorners.h"
+#endif
 
 namespace {
 
@@ -45,6 +51,12 @@ const std::map<int, Factory>& Factories()
 #endif
 #ifdef TABLORA_RENO
         {GameReno, &Make<TReno>},
+#endif
+#ifdef TABLORA_CALCULATION
+        {GameCalculation, &Make<TCalculation>},
+#endif
+#ifdef TABLORA_CORNERS
+        {GameCorners, &Make<TCorners>},
 #endif
     };
     return factories;

@@ -33,8 +33,7 @@ struct EnablerCase {
 
 TEST_F(Commands, EachCommandIsAvailableExactlyWhenItsConditionHolds)
 {
-    std::vector<int> unbuiltGames = {CmPyramid,       CmGolf, CmCorners,
-                                     CmCalculation,   CmThreeShuffles,
+    std::vector<int> unbuiltGames = {CmPyramid, CmGolf, CmThreeShuffles,
                                      CmTurkishKerchief};
 #ifndef TABLORA_FREECELL
     unbuiltGames.push_back(CmFreeCell);
@@ -44,6 +43,12 @@ TEST_F(Commands, EachCommandIsAvailableExactlyWhenItsConditionHolds)
 #endif
 #ifndef TABLORA_RENO
     unbuiltGames.push_back(CmReno);
+#endif
+#ifndef TABLORA_CORNERS
+    unbuiltGames.push_back(CmCorners);
+#endif
+#ifndef TABLORA_CALCULATION
+    unbuiltGames.push_back(CmCalculation);
 #endif
     const std::vector<EnablerCase> cases = {
         {"idle English, first member logged in", [] {},
@@ -56,6 +61,12 @@ TEST_F(Commands, EachCommandIsAvailableExactlyWhenItsConditionHolds)
 #endif
 #ifdef TABLORA_RENO
           {CmReno, true},
+#endif
+#ifdef TABLORA_CORNERS
+          {CmCorners, true},
+#endif
+#ifdef TABLORA_CALCULATION
+          {CmCalculation, true},
 #endif
           {CmBackUp, false}, {CmRussian, true},
           {CmEnglish, false}, {CmExit, true}, {CmNewPlayer, true}, {CmDeletePlayer, true},
@@ -187,6 +198,14 @@ TEST_F(Commands, LaunchSetsTheCaptionAndPutsTheGameOnTheTable)
 #ifdef TABLORA_FREECELL
         {0, CmFreeCell, "Tablora: FreeCell", GameFreeCell},
         {1, CmFreeCell, "Tablora: Свободная ячейка", GameFreeCell},
+#endif
+#ifdef TABLORA_CORNERS
+        {0, CmCorners, "Tablora: Corners", GameCorners},
+        {1, CmCorners, "Tablora: Уголки", GameCorners},
+#endif
+#ifdef TABLORA_CALCULATION
+        {0, CmCalculation, "Tablora: Calculation", GameCalculation},
+        {1, CmCalculation, "Tablora: Ряды", GameCalculation},
 #endif
     };
     for (const auto& c : cases) {
