@@ -19,6 +19,9 @@
 #ifdef TABLORA_RENO
 #include "games/reno/TReno.h"
 #endif
+#ifdef TABLORA_THREESHUFFLES
+#include "games/threeshuffles/TS3.h"
+#endif
 
 namespace {
 
@@ -45,6 +48,9 @@ const std::map<int, Factory>& Factories()
 #endif
 #ifdef TABLORA_RENO
         {GameReno, &Make<TReno>},
+#endif
+#ifdef TABLORA_THREESHUFFLES
+        {GameThreeShuffles, &Make<TS3>},
 #endif
     };
     return factories;
