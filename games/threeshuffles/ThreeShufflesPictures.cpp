@@ -23,6 +23,16 @@ void SmallCard(QPainter& p, qreal x, qreal y, qreal w, qreal h)
     p.drawRoundedRect(QRectF(x + 0.5, y + 0.5, w, h), 1.5, 1.5);
 }
 
+// A small red heart on the card at (x, y).
+void Heart(QPainter& p, qreal x, qreal y)
+{
+    QFont font = p.font();
+    font.setPixelSize(8);
+    p.setFont(font);
+    p.setPen(CardRed);
+    p.drawText(QRectF(x, y, 9, 11), Qt::AlignCenter, QString(QChar(0x2665)));
+}
+
 void ArrowHead(QPainter& p, QPointF tip, QPointF back)
 {
     const QPointF d = tip - back;
@@ -58,8 +68,7 @@ void DrawSign(QPainter& p, ButtonSign sign)
         // A card coming up out of a pile.
         SmallCard(p, 1, top + 8, 12, 7);
         SmallCard(p, 4, top + 3, 8, 11);
-        p.setPen(CardRed);
-        p.drawText(QRectF(4, top + 3, 9, 11), Qt::AlignCenter, QString(QChar(0x2665)));
+        Heart(p, 4, top + 3);
         p.setPen(QPen(Arrow, 1.6));
         p.drawLine(QPointF(14.5, top + 14), QPointF(14.5, top + 4));
         ArrowHead(p, QPointF(14.5, top + 0.5), QPointF(14.5, top + 4));
@@ -69,8 +78,7 @@ void DrawSign(QPainter& p, ButtonSign sign)
         // A card going back down into its pile.
         SmallCard(p, 1, top + 8, 12, 7);
         SmallCard(p, 4, top + 1, 8, 11);
-        p.setPen(CardRed);
-        p.drawText(QRectF(4, top + 1, 9, 11), Qt::AlignCenter, QString(QChar(0x2665)));
+        Heart(p, 4, top + 1);
         p.setPen(QPen(Arrow, 1.6));
         p.drawLine(QPointF(14.5, top + 1), QPointF(14.5, top + 12));
         ArrowHead(p, QPointF(14.5, top + 15.5), QPointF(14.5, top + 12));
