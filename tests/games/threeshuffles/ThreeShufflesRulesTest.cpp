@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "games/threeshuffles/ThreeShufflesLayout.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace three_shuffles_test;
@@ -356,6 +357,32 @@ TEST(ThreeShufflesRules, ACancelledChoiceEndsTheDrawWithoutAChange)
     rules.onCard(Fan, 3, Click, fx); // no answers: cancelled
     EXPECT_EQ(fx.dialogs, 1);
     EXPECT_EQ(rules, before);
+    EXPECT_EQ(fx.backUpsDropped, 0);
+}
+
+TEST(ThreeShufflesRules, AFanThatChangedWhileTheDialogWasOpenGivesNoCard)
+{
+    // The window holds the table while the dialog is open; should the fan change all the same,
+    // the chosen position no longer names the card the player chose.
+    struct ChangingEffects : RecordingEffects {
+        std::function<void()> meanwhile;
+        int askDialog(const DialogRun& run) override
+        {
+            meanwhile();
+            return RecordingEffects::askDialog(run);
+        }
+    } fx;
+    Rules rules(MakeTable({{3, "2H 7S 9D 5C"}}));
+    rules.onCard(Button, Rules::DrawCode, Click, fx);
+    Table changed = rules.table();
+    changed.fans[3] = CardsFromText("7S 9D 5C");
+    changed.drawMode = false;
+    fx.meanwhile = [&] { rules = Rules(changed); };
+    fx.dialogAnswers = {1};
+    rules.onCard(Fan, 3, Click, fx);
+    EXPECT_EQ(fx.dialogs, 1);
+    EXPECT_EQ(rules.table(), changed);
+    EXPECT_FALSE(rules.hasSelection());
     EXPECT_EQ(fx.backUpsDropped, 0);
 }
 
