@@ -33,8 +33,7 @@ struct EnablerCase {
 
 TEST_F(Commands, EachCommandIsAvailableExactlyWhenItsConditionHolds)
 {
-    std::vector<int> unbuiltGames = {CmPyramid,       CmGolf, CmCorners,
-                                     CmCalculation,   CmThreeShuffles,
+    std::vector<int> unbuiltGames = {CmPyramid, CmGolf, CmCorners, CmCalculation,
                                      CmTurkishKerchief};
 #ifndef TABLORA_FREECELL
     unbuiltGames.push_back(CmFreeCell);
@@ -44,6 +43,9 @@ TEST_F(Commands, EachCommandIsAvailableExactlyWhenItsConditionHolds)
 #endif
 #ifndef TABLORA_RENO
     unbuiltGames.push_back(CmReno);
+#endif
+#ifndef TABLORA_THREESHUFFLES
+    unbuiltGames.push_back(CmThreeShuffles);
 #endif
     const std::vector<EnablerCase> cases = {
         {"idle English, first member logged in", [] {},
@@ -56,6 +58,9 @@ TEST_F(Commands, EachCommandIsAvailableExactlyWhenItsConditionHolds)
 #endif
 #ifdef TABLORA_RENO
           {CmReno, true},
+#endif
+#ifdef TABLORA_THREESHUFFLES
+          {CmThreeShuffles, true},
 #endif
           {CmBackUp, false}, {CmRussian, true},
           {CmEnglish, false}, {CmExit, true}, {CmNewPlayer, true}, {CmDeletePlayer, true},
@@ -187,6 +192,10 @@ TEST_F(Commands, LaunchSetsTheCaptionAndPutsTheGameOnTheTable)
 #ifdef TABLORA_FREECELL
         {0, CmFreeCell, "Tablora: FreeCell", GameFreeCell},
         {1, CmFreeCell, "Tablora: Свободная ячейка", GameFreeCell},
+#endif
+#ifdef TABLORA_THREESHUFFLES
+        {0, CmThreeShuffles, "Tablora: Three shuffles", GameThreeShuffles},
+        {1, CmThreeShuffles, "Tablora: Три перетасовки", GameThreeShuffles},
 #endif
     };
     for (const auto& c : cases) {
