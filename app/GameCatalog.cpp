@@ -25,6 +25,9 @@
 #ifdef TABLORA_CORNERS
 #include "games/corners/TCorners.h"
 #endif
+#ifdef TABLORA_THREESHUFFLES
+#include "games/threeshuffles/TS3.h"
+#endif
 
 namespace {
 
@@ -57,6 +60,9 @@ const std::map<int, Factory>& Factories()
 #endif
 #ifdef TABLORA_CORNERS
         {GameCorners, &Make<TCorners>},
+#endif
+#ifdef TABLORA_THREESHUFFLES
+        {GameThreeShuffles, &Make<TS3>},
 #endif
     };
     return factories;

@@ -4,6 +4,7 @@
 
 #include "table/GameRules.h"
 
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -50,6 +51,7 @@ struct ButtonSpec {
     QString text;      // its accessible name, and what the button shows without a picture
     int pile = NoPile;
     int posCode = 0;
+    QPixmap (*drawPicture)() = nullptr; // or a picture drawn in code, in place of `picture`
 
     friend bool operator==(const ButtonSpec&, const ButtonSpec&) = default;
 };

@@ -13,10 +13,13 @@ TTableButton::TTableButton(QWidget* parent, const ButtonSpec& spec) : QAbstractB
 
 void TTableButton::apply(const ButtonSpec& spec)
 {
-    const bool repaint = spec.picture != spec_.picture || spec.text != spec_.text;
+    const bool repaint = spec.picture != spec_.picture || spec.drawPicture != spec_.drawPicture
+                         || spec.text != spec_.text;
     spec_ = spec;
     if (repaint || picture_.isNull()) {
-        picture_ = spec_.picture.isEmpty() ? QPixmap() : QPixmap(spec_.picture);
+        picture_ = spec_.drawPicture         ? spec_.drawPicture()
+                   : spec_.picture.isEmpty() ? QPixmap()
+                                             : QPixmap(spec_.picture);
         setText(spec_.text);
         setAccessibleName(spec_.text);
         update();

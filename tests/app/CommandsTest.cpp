@@ -33,8 +33,7 @@ struct EnablerCase {
 
 TEST_F(Commands, EachCommandIsAvailableExactlyWhenItsConditionHolds)
 {
-    std::vector<int> unbuiltGames = {CmPyramid, CmGolf, CmThreeShuffles,
-                                     CmTurkishKerchief};
+    std::vector<int> unbuiltGames = {CmPyramid, CmGolf, CmTurkishKerchief};
 #ifndef TABLORA_FREECELL
     unbuiltGames.push_back(CmFreeCell);
 #endif
@@ -49,6 +48,9 @@ TEST_F(Commands, EachCommandIsAvailableExactlyWhenItsConditionHolds)
 #endif
 #ifndef TABLORA_CALCULATION
     unbuiltGames.push_back(CmCalculation);
+#endif
+#ifndef TABLORA_THREESHUFFLES
+    unbuiltGames.push_back(CmThreeShuffles);
 #endif
     const std::vector<EnablerCase> cases = {
         {"idle English, first member logged in", [] {},
@@ -67,6 +69,9 @@ TEST_F(Commands, EachCommandIsAvailableExactlyWhenItsConditionHolds)
 #endif
 #ifdef TABLORA_CALCULATION
           {CmCalculation, true},
+#endif
+#ifdef TABLORA_THREESHUFFLES
+          {CmThreeShuffles, true},
 #endif
           {CmBackUp, false}, {CmRussian, true},
           {CmEnglish, false}, {CmExit, true}, {CmNewPlayer, true}, {CmDeletePlayer, true},
@@ -206,6 +211,10 @@ TEST_F(Commands, LaunchSetsTheCaptionAndPutsTheGameOnTheTable)
 #ifdef TABLORA_CALCULATION
         {0, CmCalculation, "Tablora: Calculation", GameCalculation},
         {1, CmCalculation, "Tablora: Ряды", GameCalculation},
+#endif
+#ifdef TABLORA_THREESHUFFLES
+        {0, CmThreeShuffles, "Tablora: Three shuffles", GameThreeShuffles},
+        {1, CmThreeShuffles, "Tablora: Три перетасовки", GameThreeShuffles},
 #endif
     };
     for (const auto& c : cases) {
