@@ -19,6 +19,9 @@
 #ifdef TABLORA_RENO
 #include "games/reno/TReno.h"
 #endif
+#ifdef TABLORA_TURKISH_KERCHIEF
+#include "games/turkish_kerchief/TTurkPlate.h"
+#endif
 
 namespace {
 
@@ -45,6 +48,9 @@ const std::map<int, Factory>& Factories()
 #endif
 #ifdef TABLORA_RENO
         {GameReno, &Make<TReno>},
+#endif
+#ifdef TABLORA_TURKISH_KERCHIEF
+        {GameTurkishKerchief, &Make<TTurkPlate>},
 #endif
     };
     return factories;
