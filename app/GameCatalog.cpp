@@ -19,6 +19,9 @@
 #ifdef TABLORA_RENO
 #include "games/reno/TReno.h"
 #endif
+#ifdef TABLORA_GOLF
+#include "games/golf/TGolf.h"
+#endif
 #ifdef TABLORA_TURKISH_KERCHIEF
 #include "games/turkish_kerchief/TTurkPlate.h"
 #endif
@@ -48,6 +51,9 @@ const std::map<int, Factory>& Factories()
 #endif
 #ifdef TABLORA_RENO
         {GameReno, &Make<TReno>},
+#endif
+#ifdef TABLORA_GOLF
+        {GameGolf, &Make<TGolf>},
 #endif
 #ifdef TABLORA_TURKISH_KERCHIEF
         {GameTurkishKerchief, &Make<TTurkPlate>},
