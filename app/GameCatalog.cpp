@@ -19,6 +19,9 @@
 #ifdef TABLORA_RENO
 #include "games/reno/TReno.h"
 #endif
+#ifdef TABLORA_PYRAMID
+#include "games/pyramid/TPyramid.h"
+#endif
 #ifdef TABLORA_GOLF
 #include "games/golf/TGolf.h"
 #endif
@@ -51,6 +54,9 @@ const std::map<int, Factory>& Factories()
 #endif
 #ifdef TABLORA_RENO
         {GameReno, &Make<TReno>},
+#endif
+#ifdef TABLORA_PYRAMID
+        {GamePyramid, &Make<TPyramid>},
 #endif
 #ifdef TABLORA_GOLF
         {GameGolf, &Make<TGolf>},
