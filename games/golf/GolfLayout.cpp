@@ -11,16 +11,16 @@ TableView GolfLayout(const GolfRules& rules)
             continue;
         const int column = p % GolfColumns;
         const int row = p / GolfColumns;
-        view.windows.push_back({t.tableau[p], t.tableau[p], true, 50 + 76 * column, 10 + 50 * row,
+        view.windows.push_back({p, t.tableau[p], true, 50 + 76 * column, 10 + 50 * row,
                                 GolfRules::TableauPile, p, rules.playable(p)});
     }
     if (t.stock.empty())
         view.painted.push_back({100, 320, NoRedealMark, true});
     else
-        LayFaceDownPile(view, t.stock.cards, 100, 320, t.stock.next(), GolfRules::StockPile,
+        LayFaceDownPile(view, t.stock.cards, 100, 320, GolfStockKey, GolfRules::StockPile,
                         GolfRules::StockCode, NoRedealMark);
     if (t.foundationTop != NoCard)
-        view.windows.push_back({t.foundationTop, t.foundationTop, true, 350, 320,
+        view.windows.push_back({GolfFoundationKey, t.foundationTop, true, 350, 320,
                                 GolfRules::FoundationPile, GolfRules::FoundationCode});
     return view;
 }

@@ -5,8 +5,8 @@
 #include "games/golf/GolfRules.h"
 #include "table/GameLayout.h"
 
-// Every card window's key is its card, so a card keeps its window from the stock or a column
-// to the foundation: the second click of a double click lands on the foundation and does
-// nothing, instead of turning a second stock card.
+// Window keys (the tableau uses its positions 0 to 34 as keys).
+inline constexpr int GolfStockKey = 100;
+inline constexpr int GolfFoundationKey = 101;
 
 TableView GolfLayout(const GolfRules& rules);

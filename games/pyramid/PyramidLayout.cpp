@@ -14,19 +14,19 @@ TableView PyramidLayout(const PyramidRules& rules)
             continue;
         const int row = PyramidRules::rowOf(p);
         const PyramidPlace place = PyramidCardPlace(row, p - row * (row + 1) / 2);
-        view.windows.push_back({t.pyramid[p], t.pyramid[p], true, place.x, place.y,
+        view.windows.push_back({p, t.pyramid[p], true, place.x, place.y,
                                 PyramidRules::PyramidPile, p, rules.enabled(p),
                                 t.selection == p});
     }
     if (t.stock.empty()) {
         view.painted.push_back({10, 10, NoRedealMark, true});
     } else {
-        LayFaceDownPile(view, t.stock.cards, 10, 10, t.stock.next(), PyramidRules::StockPile,
+        LayFaceDownPile(view, t.stock.cards, 10, 10, PyramidStockKey, PyramidRules::StockPile,
                         PyramidRules::StockCode, NoRedealMark);
         view.windows.back().enabled = rules.stockEnabled();
     }
     if (t.open != NoCard)
-        view.windows.push_back({t.open, t.open, true, 20, 20, PyramidRules::OpenPile,
+        view.windows.push_back({PyramidOpenKey, t.open, true, 20, 20, PyramidRules::OpenPile,
                                 PyramidRules::OpenCode, true,
                                 t.selection == PyramidRules::OpenSource});
     FanLook fan;

@@ -16,9 +16,10 @@ struct PyramidPlace {
 // Card k (0 .. r) of row r.
 PyramidPlace PyramidCardPlace(int row, int k);
 
-// A card window's key is its card, so a card keeps its window from the stock to the open place
-// (the second click of a double click on the stock lands on the open card). The discard pile's
-// windows take the keys from PyramidDiscardKey on.
+// Window keys (the pyramid uses its positions 0 to 27 as keys); the discard pile's windows take
+// the keys from PyramidDiscardKey on.
+inline constexpr int PyramidStockKey = 50;
+inline constexpr int PyramidOpenKey = 51;
 inline constexpr int PyramidDiscardKey = 100;
 
 TableView PyramidLayout(const PyramidRules& rules);
