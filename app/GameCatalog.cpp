@@ -28,6 +28,15 @@
 #ifdef TABLORA_THREESHUFFLES
 #include "games/threeshuffles/TS3.h"
 #endif
+#ifdef TABLORA_PYRAMID
+#include "games/pyramid/TPyramid.h"
+#endif
+#ifdef TABLORA_GOLF
+#include "games/golf/TGolf.h"
+#endif
+#ifdef TABLORA_TURKISH_KERCHIEF
+#include "games/turkish_kerchief/TTurkPlate.h"
+#endif
 
 namespace {
 
@@ -63,6 +72,15 @@ const std::map<int, Factory>& Factories()
 #endif
 #ifdef TABLORA_THREESHUFFLES
         {GameThreeShuffles, &Make<TS3>},
+#endif
+#ifdef TABLORA_PYRAMID
+        {GamePyramid, &Make<TPyramid>},
+#endif
+#ifdef TABLORA_GOLF
+        {GameGolf, &Make<TGolf>},
+#endif
+#ifdef TABLORA_TURKISH_KERCHIEF
+        {GameTurkishKerchief, &Make<TTurkPlate>},
 #endif
     };
     return factories;

@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 
 #include "app/CommandIds.h"
+#include "app/GameCatalog.h"
 #include "club/BigBest.h"
 #include "club/BigStat.h"
 #include "games/klondike/TKlondike.h"
@@ -24,6 +25,15 @@ namespace {
 
 class Commands : public AppFixture {};
 
+// The command of a game whose library is not built into the program, or 0 when all are.
+int UnbuiltGameCommand()
+{
+    for (const GameEntry& game : Games())
+        if (!GameAvailable(game.kind))
+            return game.command;
+    return 0;
+}
+
 // A state of the program and every command's expected availability in it.
 struct EnablerCase {
     const char* name;
@@ -33,7 +43,16 @@ struct EnablerCase {
 
 TEST_F(Commands, EachCommandIsAvailableExactlyWhenItsConditionHolds)
 {
-    std::vector<int> unbuiltGames = {CmPyramid, CmGolf, CmTurkishKerchief};
+    std::vector<int> unbuiltGames;
+#ifndef TABLORA_PYRAMID
+    unbuiltGames.push_back(CmPyramid);
+#endif
+#ifndef TABLORA_GOLF
+    unbuiltGames.push_back(CmGolf);
+#endif
+#ifndef TABLORA_TURKISH_KERCHIEF
+    unbuiltGames.push_back(CmTurkishKerchief);
+#endif
 #ifndef TABLORA_FREECELL
     unbuiltGames.push_back(CmFreeCell);
 #endif
@@ -72,6 +91,15 @@ TEST_F(Commands, EachCommandIsAvailableExactlyWhenItsConditionHolds)
 #endif
 #ifdef TABLORA_THREESHUFFLES
           {CmThreeShuffles, true},
+#endif
+#ifdef TABLORA_PYRAMID
+          {CmPyramid, true},
+#endif
+#ifdef TABLORA_GOLF
+          {CmGolf, true},
+#endif
+#ifdef TABLORA_TURKISH_KERCHIEF
+          {CmTurkishKerchief, true},
 #endif
           {CmBackUp, false}, {CmRussian, true},
           {CmEnglish, false}, {CmExit, true}, {CmNewPlayer, true}, {CmDeletePlayer, true},
@@ -185,9 +213,11 @@ TEST_F(Commands, DisabledCommandsAreNotCarriedOut)
     frame->dispatch(CmBackUp);
     EXPECT_EQ(backUps, 2);
 
-    frame->dispatch(CmPyramid); // a game that is not built
-    EXPECT_EQ(CurrentGame, nullptr);
-    EXPECT_EQ(frame->windowTitle(), "Tablora");
+    if (const int unbuilt = UnbuiltGameCommand()) {
+        frame->dispatch(unbuilt); // a game that is not built
+        EXPECT_EQ(CurrentGame, nullptr);
+        EXPECT_EQ(frame->windowTitle(), "Tablora");
+    }
 }
 
 TEST_F(Commands, LaunchSetsTheCaptionAndPutsTheGameOnTheTable)
@@ -215,6 +245,18 @@ TEST_F(Commands, LaunchSetsTheCaptionAndPutsTheGameOnTheTable)
 #ifdef TABLORA_THREESHUFFLES
         {0, CmThreeShuffles, "Tablora: Three shuffles", GameThreeShuffles},
         {1, CmThreeShuffles, "Tablora: Три перетасовки", GameThreeShuffles},
+#endif
+#ifdef TABLORA_PYRAMID
+        {0, CmPyramid, "Tablora: Pyramid", GamePyramid},
+        {1, CmPyramid, "Tablora: Пирамида", GamePyramid},
+#endif
+#ifdef TABLORA_GOLF
+        {0, CmGolf, "Tablora: Golf", GameGolf},
+        {1, CmGolf, "Tablora: Гольф", GameGolf},
+#endif
+#ifdef TABLORA_TURKISH_KERCHIEF
+        {0, CmTurkishKerchief, "Tablora: Turkish kerchief", GameTurkishKerchief},
+        {1, CmTurkishKerchief, "Tablora: Турецкий платок", GameTurkishKerchief},
 #endif
     };
     for (const auto& c : cases) {
@@ -257,9 +299,11 @@ TEST_F(Commands, ALaunchKeepsTheAbandonedGamesScore)
     EXPECT_EQ(stats.gamesPlayed, 2.0f);
     EXPECT_EQ(stats.results[0].score, 4);
 
-    frame->dispatch(CmPyramid); // not built: the Klondike on the table stays
-    EXPECT_EQ(CurrentGame->kind(), GameKlondike);
-    EXPECT_EQ(TourScores[GameKlondike], 4);
+    if (const int unbuilt = UnbuiltGameCommand()) {
+        frame->dispatch(unbuilt); // not built: the Klondike on the table stays
+        EXPECT_EQ(CurrentGame->kind(), GameKlondike);
+        EXPECT_EQ(TourScores[GameKlondike], 4);
+    }
 #ifdef TABLORA_FREECELL
     frame->dispatch(CmFreeCell);
     EXPECT_EQ(TourScores[GameKlondike], 0) << "the second Klondike was left at 0";
