@@ -13,6 +13,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStringList>
 #include <algorithm>
 
 namespace {
@@ -29,18 +30,56 @@ public:
         const auto* card = static_cast<const TCardWindow*>(widget());
         switch (t) {
         case QAccessible::Name: return card->accessibleText();
-        case QAccessible::Description: return card->accessibleSelectionText();
+        case QAccessible::Description: return card->accessibleDescriptionText();
         default: return QAccessibleWidget::text(t);
         }
     }
 
     QAccessible::State state() const override
     {
+        const auto* card = static_cast<const TCardWindow*>(widget());
         QAccessible::State s = QAccessibleWidget::state();
         s.selectable = true;
-        s.selected = static_cast<const TCardWindow*>(widget())->highlighted;
+        s.selected = card->highlighted;
+        s.focusable = true;
+        s.focused = card->hasKeyboardCursor();
         return s;
     }
+
+    // A screen reader plays without the keyboard cursor: press is a click, the double click
+    // is the click and double click of the mouse, the menu action a right click.
+    QStringList actionNames() const override
+    {
+        if (!static_cast<const TCardWindow*>(widget())->reacts())
+            return {};
+        return {pressAction(), DoubleClickAction(), showMenuAction()};
+    }
+    QString localizedActionDescription(const QString& name) const override
+    {
+        if (name == pressAction())
+            return Tr("Click the card", "Щелкнуть по карте");
+        if (name == DoubleClickAction())
+            return Tr("Double-click the card", "Дважды щелкнуть по карте");
+        if (name == showMenuAction())
+            return Tr("Right-click the card", "Щелкнуть по карте правой кнопкой");
+        return {};
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void doAction(const QString& name) override
+    {
+        const QPointer<TCardWindow> card = static_cast<TCardWindow*>(widget());
+        if (name == pressAction()) {
+            card->trigger(Click);
+        } else if (name == DoubleClickAction()) {
+            card->trigger(Click);
+            if (card)
+                card->trigger(DoubleClick);
+        } else if (name == showMenuAction()) {
+            card->trigger(RightClick);
+        }
+    }
+
+    static QString DoubleClickAction() { return QStringLiteral("doubleClick"); }
 };
 
 QAccessibleInterface* cardAccessibleFactory(const QString& key, QObject* object)
@@ -96,15 +135,68 @@ QString TCardWindow::accessibleSelectionText() const
     return highlighted ? Tr("selected", "выбрана") : QString();
 }
 
+QString TCardWindow::accessibleDescriptionText() const
+{
+    const QString where = place.text();
+    const QString selected = accessibleSelectionText();
+    if (where.isEmpty() || selected.isEmpty())
+        return where + selected;
+    return where + QStringLiteral(", ") + selected;
+}
+
+void TCardWindow::setPlace(const CardPlace& p)
+{
+    if (p == place)
+        return;
+    place = p;
+    syncAccessibility();
+}
+
+void TCardWindow::setKeyboardCursor(bool on)
+{
+    if (on == keyboardCursor_)
+        return;
+    keyboardCursor_ = on;
+    update();
+    if (!QAccessible::isActive())
+        return;
+    if (on) {
+        // The reader says the card, its place and whether it is selected.
+        QAccessibleEvent event(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessible::State changed;
+        changed.focused = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+bool TCardWindow::reacts() const { return callback && isEnabled() && !isHidden(); }
+
+void TCardWindow::trigger(int event)
+{
+    if (isEnabled())
+        report(event);
+}
+
 void TCardWindow::syncAccessibility()
 {
-    const Shown now{pictureId, faceUp, highlighted, RusInterface != 0 ? 1 : 0};
+    const Shown now{pictureId, faceUp, highlighted, RusInterface != 0 ? 1 : 0, place};
     if (now == announced_)
         return;
     const bool selectionChanged = now.highlighted != announced_.highlighted;
+    const bool nameChanged = announced_.pictureId != -2
+                             && (now.pictureId != announced_.pictureId
+                                 || now.faceUp != announced_.faceUp);
     announced_ = now;
     setAccessibleName(accessibleText());
-    setAccessibleDescription(accessibleSelectionText());
+    setAccessibleDescription(accessibleDescriptionText());
+    if (nameChanged && keyboardCursor_ && QAccessible::isActive()) {
+        // The card under the cursor turned or changed: said again, as a new focus would be.
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     if (selectionChanged && QAccessible::isActive()) {
         QAccessible::State changed;
         changed.selected = true;
@@ -119,6 +211,8 @@ void TCardWindow::paintEvent(QPaintEvent*)
     syncAccessibility();
     QPainter painter(this);
     DrawCard(painter, 0, 0, pictureId, faceUp, highlighted);
+    if (keyboardCursor_)
+        DrawKeyboardCursor(painter, rect());
 }
 
 void TCardWindow::report(int event)
@@ -155,6 +249,26 @@ void TCardWindow::moveEvent(QMoveEvent* event)
 {
     x = event->pos().x();
     y = event->pos().y();
+}
+
+void DrawKeyboardCursor(QPainter& painter, const QRect& r)
+{
+    // Gold between two black lines: it reads on the felt, on white faces and on every back,
+    // and it is not the inverted picture of a selected card.
+    const int w = r.width();
+    const int h = r.height();
+    auto frame = [&](int inset, int width, const QColor& colour) {
+        const QRect f = r.adjusted(inset, inset, -inset, -inset);
+        painter.fillRect(f.x(), f.y(), f.width(), width, colour);
+        painter.fillRect(f.x(), f.bottom() - width + 1, f.width(), width, colour);
+        painter.fillRect(f.x(), f.y(), width, f.height(), colour);
+        painter.fillRect(f.right() - width + 1, f.y(), width, f.height(), colour);
+    };
+    if (w < 10 || h < 10)
+        return;
+    frame(0, 1, Qt::black);
+    frame(1, 3, KeyboardCursorColour);
+    frame(4, 1, Qt::black);
 }
 
 void SetHighlight(TCardWindow* card, bool on)

@@ -4,7 +4,9 @@
 
 #include "table/CardId.h"
 #include "table/CardPictures.h"
+#include "table/CardPlace.h"
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
@@ -23,6 +25,7 @@ public:
     bool faceUp;
     bool highlighted = false;
     CardCallback callback; // may be empty
+    CardPlace place;       // where it lies, named by the game; change it through setPlace
 
     // After changing pictureId, faceUp or highlighted directly: repaint and bring the
     // accessible name and state up to date.
@@ -33,9 +36,24 @@ public:
     void move(int ax, int ay);
     void move(const QPoint& p) { move(p.x(), p.y()); }
 
+    void setPlace(const CardPlace& place);
+
+    // The keyboard cursor: a frame drawn round the card; assistive technology sees the card
+    // as the one with the focus.
+    void setKeyboardCursor(bool on);
+    bool hasKeyboardCursor() const { return keyboardCursor_; }
+
+    // What a mouse press or double click reports, from a key or assistive technology: the
+    // callback with `event`, dropped while a move runs, as the mouse is.
+    void trigger(int event);
+    // It would react to a click: not hidden, enabled and with a callback.
+    bool reacts() const;
+
     // What the card says to a screen reader, from the current fields.
     QString accessibleText() const;
     QString accessibleSelectionText() const;
+    // Its place, then "selected" when it is.
+    QString accessibleDescriptionText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,9 +70,15 @@ private:
         bool faceUp = false;
         bool highlighted = false;
         int language = -1;
+        CardPlace place;
         bool operator==(const Shown&) const = default;
     } announced_;
+    bool keyboardCursor_ = false;
 };
+
+// The keyboard cursor's frame round `r`, as a card window and a table button draw it.
+inline const QColor KeyboardCursorColour{255, 214, 0};
+void DrawKeyboardCursor(QPainter& painter, const QRect& r);
 
 // Sets the highlight (the selection mark, drawn inverted) and repaints the card.
 void SetHighlight(TCardWindow* card, bool on);

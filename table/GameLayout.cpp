@@ -49,6 +49,12 @@ void LayFan(TableView& view, const std::vector<int>& cards, int x, int y, int ke
                             posCode, true, selected});
 }
 
+void NamePlace(TableView& view, size_t from, const CardPlace& place)
+{
+    for (size_t i = from; i < view.windows.size(); ++i)
+        view.windows[i].place = place;
+}
+
 namespace {
 std::string PictureText(int pictureId, bool faceUp)
 {

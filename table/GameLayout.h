@@ -2,6 +2,7 @@
 // What a game shows, derived from its rules state by the game's layout function. The window
 // brings its card windows in line with this list; nothing else places card windows.
 
+#include "table/CardPlace.h"
 #include "table/GameRules.h"
 
 #include <QPixmap>
@@ -27,6 +28,7 @@ struct CardSpec {
     int posCode = 0;
     bool enabled = true;
     bool highlighted = false;
+    CardPlace place{};  // where it lies, in the game's words, for screen readers and the cursor
 
     friend bool operator==(const CardSpec&, const CardSpec&) = default;
 };
@@ -104,6 +106,9 @@ struct FanLook {
 };
 void LayFan(TableView& view, const std::vector<int>& cards, int x, int y, int key, int pile,
             int posCode, bool selected, const FanLook& look);
+
+// Gives every window laid from index `from` on the place `place` (the windows of one pile).
+void NamePlace(TableView& view, size_t from, const CardPlace& place);
 
 // One line per window and painted card, for test failures.
 std::string DumpView(const TableView& view);

@@ -14,6 +14,9 @@
 #include "table/TableBackground.h"
 #include "table/TableWidgets.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -21,6 +24,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <QMultiHash>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -37,6 +41,7 @@ TGameWindow::TGameWindow(QWidget* parent, const GameInfo& info)
     setWindowTitle(info_.title);
     setAccessibleName(info_.title);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus); // the table's keys
     setGeometry(parent ? parent->rect() : QRect(0, 0, 640, 480));
     if (parent)
         parent->installEventFilter(this); // stays the size of the client window
@@ -82,6 +87,10 @@ void TGameWindow::Deal()
     rulesDeal(deck);
     dealt_ = true;
     dropBackUp(); // the deal itself is never taken back
+    delete winLine_;
+    winLine_ = nullptr;
+    cursorShown_ = false; // mouse players see the table as it always was
+    cursor_.placed = false;
     sync();
     updateLabels();
     start_ = TickCount();
@@ -89,6 +98,7 @@ void TGameWindow::Deal()
     recordResult(true);
     CurrentGame = this;
     show();
+    setFocus();
     scheduleAutoPlay();
 }
 
@@ -158,6 +168,7 @@ void TGameWindow::sync()
             w->highlighted = s.highlighted;
             w->setEnabled(s.enabled);
             w->installEventFilter(this); // where the pointer is at a click (peeking)
+            w->setPlace(s.place);
             setCallback(w, s.pile);
             if (s.highlighted)
                 w->refresh();
@@ -172,6 +183,7 @@ void TGameWindow::sync()
                 repaint = true;
             }
             w->posCode = s.posCode;
+            w->setPlace(s.place);
             if (slot.pile != s.pile) {
                 setCallback(w, s.pile);
                 slot.pile = s.pile;
@@ -201,6 +213,7 @@ void TGameWindow::sync()
     view_ = std::move(next);
     score_ = rulesScore();
     checkWin();
+    followCursor();
 }
 
 void TGameWindow::syncButtons(const std::vector<ButtonSpec>& next)
@@ -210,6 +223,7 @@ void TGameWindow::syncButtons(const std::vector<ButtonSpec>& next)
         TTableButton* button = buttons_.take(b.key);
         if (!button) {
             button = new TTableButton(this, b);
+            button->installEventFilter(this); // a click there moves the keyboard cursor too
             connect(button, &QAbstractButton::clicked, this, [this, button] {
                 cardEvent(button->spec().pile, button->spec().posCode, Click);
             });
@@ -561,6 +575,7 @@ void TGameWindow::RestoreBackUp()
         return;
     backUpSet_ = false;
     BackUpHook = nullptr;
+    cursor_.placed = false;
     sync();
     scheduleAutoPlay();
 }
@@ -593,6 +608,7 @@ void TGameWindow::checkWin()
         TourScores[info_.kind] = score_;
     recordResult(false);
     PlayVictoryWave();
+    showWinLine();
 }
 
 void TGameWindow::updateLabels()
@@ -637,6 +653,7 @@ void TGameWindow::paintEvent(QPaintEvent*)
 void TGameWindow::resizeEvent(QResizeEvent*)
 {
     update();
+    placeWinLine();
     if (info_.labelsFollowBottom) {
         scoreLabel_->move(info_.scoreLabel.x(), height() - labelBottomGap_.x());
         timeLabel_->move(info_.timeLabel.x(), height() - labelBottomGap_.y());
@@ -665,5 +682,357 @@ bool TGameWindow::eventFilter(QObject* watched, QEvent* event)
              && qobject_cast<TCardWindow*>(watched))
         pointer_ = static_cast<QWidget*>(watched)->mapTo(
             this, static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (event->type() == QEvent::MouseButtonPress && watched != parentWidget()) {
+        // The cursor goes where the mouse plays, before the click changes the table.
+        for (const CursorTarget& t : cursorTargets())
+            if (t.widget == watched) {
+                setCursorTo(t);
+                break;
+            }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+// --- the keyboard ------------------------------------------------------------------------
+
+namespace {
+
+void SetCursorMark(QWidget* w, bool on)
+{
+    if (auto* card = qobject_cast<TCardWindow*>(w))
+        card->setKeyboardCursor(on);
+    else if (auto* button = qobject_cast<TTableButton*>(w))
+        button->setKeyboardCursor(on);
+}
+
+bool SamePile(const CardPlace& a, const CardPlace& b)
+{
+    return a.named() && a.english == b.english && a.number == b.number;
+}
+
+} // namespace
+
+std::vector<TGameWindow::CursorTarget> TGameWindow::cursorTargets() const
+{
+    std::vector<CursorTarget> targets;
+    for (size_t i = 0; i < ordered_.size() && i < view_.windows.size(); ++i)
+        if (ordered_[i]->reacts())
+            targets.push_back({ordered_[i], view_.windows[i].key, false, view_.windows[i].place});
+    for (const ButtonSpec& b : view_.buttons) {
+        TTableButton* button = buttons_.value(b.key);
+        if (button && button->isEnabled() && !button->isHidden())
+            targets.push_back({button, b.key, true, {}});
+    }
+    return targets;
+}
+
+void TGameWindow::restartKeyboardCursor() { cursor_.placed = false; }
+
+void TGameWindow::setCursorTo(const CursorTarget& target)
+{
+    if (cursor_.widget && cursor_.widget != target.widget)
+        SetCursorMark(cursor_.widget, false);
+    cursor_.widget = target.widget;
+    cursor_.key = target.key;
+    cursor_.button = target.button;
+    cursor_.at = target.widget->geometry().center();
+    cursor_.placed = true;
+    SetCursorMark(target.widget, cursorShown_);
+}
+
+void TGameWindow::clearCursor()
+{
+    if (cursor_.widget)
+        SetCursorMark(cursor_.widget, false);
+    cursor_.widget = nullptr;
+}
+
+void TGameWindow::followCursor()
+{
+    const std::vector<CursorTarget> targets = cursorTargets();
+    if (targets.empty()) {
+        clearCursor();
+        return;
+    }
+    if (!cursor_.placed) {
+        // The stock when the game has one, otherwise the first window that reacts.
+        const auto stock = std::find_if(targets.begin(), targets.end(),
+                                        [](const CursorTarget& t) { return t.place.stock; });
+        setCursorTo(stock != targets.end() ? *stock : targets.front());
+        return;
+    }
+    // The same place when it still reacts, otherwise the nearest one that does.
+    const CursorTarget* best = nullptr;
+    qint64 bestDistance = 0;
+    for (const CursorTarget& t : targets) {
+        if (t.key == cursor_.key && t.button == cursor_.button) {
+            best = &t;
+            break;
+        }
+        const QPoint d = t.widget->geometry().center() - cursor_.at;
+        const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+        if (!best || distance < bestDistance) {
+            best = &t;
+            bestDistance = distance;
+        }
+    }
+    setCursorTo(*best);
+}
+
+void TGameWindow::stepCursor(int delta)
+{
+    const std::vector<CursorTarget> targets = cursorTargets();
+    const int n = int(targets.size());
+    if (n == 0)
+        return;
+    int here = -1;
+    for (int i = 0; i < n && here < 0; ++i)
+        if (targets[i].widget == cursor_.widget)
+            here = i;
+    if (here < 0) {
+        followCursor();
+        return;
+    }
+    setCursorTo(targets[size_t(((here + delta) % n + n) % n)]);
+}
+
+void TGameWindow::moveCursor(int key)
+{
+    const std::vector<CursorTarget> all = cursorTargets();
+    const int n = int(all.size());
+    int here = -1;
+    for (int i = 0; i < n && here < 0; ++i)
+        if (all[i].widget == cursor_.widget)
+            here = i;
+    if (here < 0) {
+        followCursor();
+        return;
+    }
+    const bool vertical = key == Qt::Key_Up || key == Qt::Key_Down;
+    const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+    auto samePile = [&](int a, int b) { return a == b || SamePile(all[a].place, all[b].place); };
+
+    // Up and down go along a named pile first, in the order the layout gives its cards.
+    if (vertical && all[here].place.named()) {
+        for (int i = forward ? here + 1 : here - 1; i >= 0 && i < n; i += forward ? 1 : -1)
+            if (samePile(i, here)) {
+                setCursorTo(all[i]);
+                return;
+            }
+    }
+
+    // Then to the nearest other pile in that direction: one that lies level with this one
+    // (side by side for left and right, one above the other for up and down) before any other,
+    // then the nearest, then the one least aside.
+    auto rectOf = [&](int i) { return all[i].widget->geometry(); };
+    auto pileRect = [&](int i) {
+        QRect r;
+        for (int j = 0; j < n; ++j)
+            if (samePile(i, j))
+                r |= rectOf(j);
+        return r;
+    };
+    const QRect card = rectOf(here);
+    const QRect pile = pileRect(here);
+    int best = -1;
+    bool bestLevel = false;
+    int bestAlong = 0;
+    int bestAside = 0;
+    for (int i = 0; i < n; ++i) {
+        if (samePile(i, here))
+            continue;
+        bool first = true; // each pile once
+        for (int j = 0; j < i && first; ++j)
+            first = !samePile(i, j);
+        if (!first)
+            continue;
+        const QRect r = pileRect(i);
+        int along = 0;
+        int aside = 0;
+        bool level = false;
+        if (vertical) {
+            along = forward ? r.top() - card.top() : card.bottom() - r.bottom();
+            level = r.left() <= pile.right() && r.right() >= pile.left();
+            aside = std::abs(r.center().x() - card.center().x());
+        } else {
+            along = forward ? r.left() - pile.left() : pile.left() - r.left();
+            level = r.top() <= pile.bottom() && r.bottom() >= pile.top();
+            const int y = card.center().y();
+            aside = std::max({0, r.top() - y, y - r.bottom()});
+        }
+        // Beside the way it goes, only what lies more ahead than aside.
+        if (along <= 0 || (!level && aside > along))
+            continue;
+        const bool better =
+            best < 0 || (level != bestLevel ? level
+                         : level            ? std::pair(along, aside) < std::pair(bestAlong, bestAside)
+                                            : along + aside < bestAlong + bestAside);
+        if (better) {
+            best = i;
+            bestLevel = level;
+            bestAlong = along;
+            bestAside = aside;
+        }
+    }
+    if (best < 0)
+        return;
+    // Into the pile: from the side, at the card most level with this one; from above, at its
+    // first card; from below, at its last.
+    int land = -1;
+    int landDistance = 0;
+    for (int j = 0; j < n; ++j) {
+        if (!samePile(j, best))
+            continue;
+        if (vertical) {
+            if (land < 0 || !forward)
+                land = j;
+            continue;
+        }
+        const int distance = std::abs(rectOf(j).center().y() - card.center().y());
+        if (land < 0 || distance <= landDistance) {
+            land = j;
+            landDistance = distance;
+        }
+    }
+    setCursorTo(all[size_t(land)]);
+}
+
+void TGameWindow::pressCursor(int event)
+{
+    const QPointer<QWidget> target = cursor_.widget;
+    if (!target)
+        return;
+    if (cursor_.button) {
+        if (event != RightClick)
+            static_cast<TTableButton*>(target.data())->click();
+        return;
+    }
+    auto* card = static_cast<TCardWindow*>(target.data());
+    // As if the mouse touched the card's top edge, the part of it always in sight.
+    pointer_ = card->pos() + QPoint(CardWidth / 2, 8);
+    if (event == DoubleClick) {
+        // The mouse's double click: a click, then the double click.
+        card->trigger(Click);
+        if (target)
+            card->trigger(DoubleClick);
+        return;
+    }
+    card->trigger(event);
+}
+
+bool TGameWindow::event(QEvent* event)
+{
+    // Tab and Shift+Tab move the cursor; the table holds nothing else that takes the focus.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void TGameWindow::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = mods == Qt::NoModifier;
+    const bool shift = mods == Qt::ShiftModifier;
+    enum class Key { Other, Arrow, Next, Previous, Click, DoubleClick, RightClick };
+    Key what = Key::Other;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (plain)
+            what = Key::Arrow;
+        break;
+    case Qt::Key_Tab:
+        what = plain ? Key::Next : shift ? Key::Previous : Key::Other;
+        break;
+    case Qt::Key_Backtab:
+        if (plain || shift)
+            what = Key::Previous;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        what = plain ? Key::Click : shift ? Key::DoubleClick : Key::Other;
+        break;
+    case Qt::Key_F10:
+        if (shift)
+            what = Key::RightClick;
+        break;
+    case Qt::Key_Menu:
+        if (plain || shift)
+            what = Key::RightClick;
+        break;
+    default:
+        break;
+    }
+    if (what == Key::Other) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // Dropped while a move runs, as the mouse's clicks are.
+    if (runner_.busy() || GameBusy || CardAnimating)
+        return;
+    // The first key of a game shows the cursor and acts at once.
+    if (!cursorShown_) {
+        cursorShown_ = true;
+        if (cursor_.widget)
+            SetCursorMark(cursor_.widget, true);
+        else
+            followCursor();
+    }
+    switch (what) {
+    case Key::Arrow: moveCursor(event->key()); break;
+    case Key::Next: stepCursor(1); break;
+    case Key::Previous: stepCursor(-1); break;
+    case Key::Click: pressCursor(Click); break;
+    case Key::DoubleClick: pressCursor(DoubleClick); break;
+    case Key::RightClick: pressCursor(RightClick); break;
+    case Key::Other: break;
+    }
+}
+
+// --- the win ---------------------------------------------------------------------------
+
+void TGameWindow::showWinLine()
+{
+    if (!winLine_) {
+        winLine_ = new QLabel(this);
+        winLine_->setObjectName(QStringLiteral("WinLine"));
+        winLine_->setAttribute(Qt::WA_TransparentForMouseEvents); // play goes on under it
+        winLine_->setAlignment(Qt::AlignCenter);
+        QFont font = winLine_->font();
+        font.setPixelSize(28);
+        font.setBold(true);
+        winLine_->setFont(font);
+        winLine_->setStyleSheet(QStringLiteral(
+            "color: #ffd600; background-color: rgba(0, 0, 0, 170); border-radius: 8px;"
+            " padding: 6px 24px;"));
+    }
+    const QString text = Tr("You won!", "Победа!");
+    winLine_->setText(text);
+    winLine_->setAccessibleName(text);
+    winLine_->adjustSize();
+    placeWinLine();
+    winLine_->show();
+    winLine_->raise();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(winLine_, QAccessible::Alert);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TGameWindow::placeWinLine()
+{
+    if (!winLine_)
+        return;
+    // Across the middle of the felt, below the top row of piles.
+    winLine_->move((width() - winLine_->width()) / 2, (height() - winLine_->height()) / 2);
 }

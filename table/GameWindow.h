@@ -61,6 +61,13 @@
 // SaveBackUp/RestoreBackUp and BackUpHook, the busy state, the background and the destroy
 // handler.
 //
+// The keyboard: the window takes the keys while the main window is active. A cursor rests on
+// one card window that reacts to a click (or a table button) and is drawn once the first key
+// of a game is pressed; arrows, Tab and Shift+Tab move it, Enter and Space click there, with
+// Shift they double-click, Shift+F10 and the menu key right-click. It works from the layout
+// alone: a game names its windows' places (CardSpec::place) so that the cursor knows its
+// piles and starts on the stock.
+//
 // Busy state: every move runs on the window's MoveRunner, which holds GameBusy from its first
 // step to its last, so no click, launch, BackUp or close can start in its middle; while a
 // question or a game dialog is open the move waits in its step.
@@ -72,6 +79,7 @@
 #include "table/MoveRunner.h"
 
 #include <QBasicTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QHash>
 #include <QPixmap>
@@ -83,6 +91,7 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class TCardWindow;
 class TSolStatic;
 
@@ -166,6 +175,13 @@ public:
     TSolStatic* scoreLabel() const { return scoreLabel_; }
     TSolStatic* timeLabel() const { return timeLabel_; }
 
+    // The card window or table button the keyboard cursor rests on (null when nothing reacts),
+    // and whether it is drawn: from the first key of a game on.
+    QWidget* keyboardCursor() const { return cursor_.widget; }
+    bool keyboardCursorShown() const { return cursorShown_; }
+    // The line over the felt that says the game is won; null until it is.
+    QLabel* winLine() const { return winLine_; }
+
     // The rules' state and the windows, for test failures.
     std::string dump() const;
     virtual std::string dumpRules() const = 0;
@@ -179,6 +195,8 @@ protected:
     void sync();
     void SaveBackUp();
     void dropBackUp() override;
+    // The cursor goes back to its starting place (a new position on the table).
+    void restartKeyboardCursor();
     GameEffects& effects() { return *this; }
 
     // What the rules answer; TRulesGameWindow forwards these to its rules object.
@@ -206,6 +224,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     using Step = MoveRunner::Step;
@@ -245,6 +265,23 @@ private:
     void syncPanels(const std::vector<PanelSpec>& next);
     void updateLabels();
 
+    // The keyboard cursor.
+    struct CursorTarget {
+        QWidget* widget = nullptr;
+        int key = 0;
+        bool button = false;
+        CardPlace place;
+    };
+    std::vector<CursorTarget> cursorTargets() const; // what reacts, in layout order
+    void followCursor();              // after the table changed
+    void setCursorTo(const CursorTarget& target);
+    void clearCursor();
+    void moveCursor(int key);         // an arrow
+    void stepCursor(int delta);       // Tab, Shift+Tab
+    void pressCursor(int event);
+    void showWinLine();
+    void placeWinLine();
+
     GameInfo info_;
     TSolStatic* scoreLabel_ = nullptr;
     TSolStatic* timeLabel_ = nullptr;
@@ -265,6 +302,16 @@ private:
     std::vector<TCardWindow*> ordered_;  // bottom first
     QHash<int, TTableButton*> buttons_;
     QHash<int, TTablePanel*> panels_;
+
+    struct {
+        QPointer<QWidget> widget;
+        int key = 0;
+        bool button = false;
+        QPoint at;           // its centre when last placed: the nearest window takes over
+        bool placed = false; // false: the next layout puts it on its starting place
+    } cursor_;
+    bool cursorShown_ = false;
+    QLabel* winLine_ = nullptr;
 };
 
 // A game window built on a rules value type and a layout function.
@@ -283,6 +330,7 @@ public:
         dropBackUp();
         rules_ = position;
         rules_.clearSelection();
+        restartKeyboardCursor();
         sync();
         scheduleAutoPlay();
     }

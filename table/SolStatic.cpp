@@ -1,5 +1,7 @@
 #include "table/SolStatic.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
@@ -45,12 +47,40 @@ QHash<PictureKey, QPixmap>& Pictures()
 }
 constexpr qsizetype MaxPictures = 64; // the labels of a game or two; the rest is dropped
 
+// A screen reader reads the label as a line of text with the value it shows now.
+class SolStaticAccessible : public QAccessibleWidget {
+public:
+    explicit SolStaticAccessible(TSolStatic* label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name || t == QAccessible::Value)
+            return static_cast<const TSolStatic*>(widget())->text().simplified();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* solStaticAccessibleFactory(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("TSolStatic"))
+        if (auto* label = qobject_cast<TSolStatic*>(object))
+            return new SolStaticAccessible(label);
+    return nullptr;
+}
+
 } // namespace
 
 TSolStatic::TSolStatic(QWidget* parent, int id, const QString& text, int x, int y, int width,
                        int height)
     : QWidget(parent), text_(text), id_(id)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(solStaticAccessibleFactory);
+        return true;
+    }();
+    (void)accessible;
     setGeometry(x, y, width, height);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setEnabled(false);

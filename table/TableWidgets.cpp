@@ -1,5 +1,8 @@
 #include "table/TableWidgets.h"
 
+#include "table/CardWindow.h"
+
+#include <QAccessible>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -26,6 +29,18 @@ void TTableButton::apply(const ButtonSpec& spec)
     }
     if (geometry() != spec_.place)
         setGeometry(spec_.place);
+}
+
+void TTableButton::setKeyboardCursor(bool on)
+{
+    if (on == keyboardCursor_)
+        return;
+    keyboardCursor_ = on;
+    update();
+    if (on && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QPixmap TTableButton::face() const
@@ -65,6 +80,8 @@ void TTableButton::paintEvent(QPaintEvent*)
         p.setPen(palette().color(QPalette::ButtonText));
         p.drawText(r.translated(shift), Qt::AlignCenter, spec_.text);
     }
+    if (keyboardCursor_)
+        DrawKeyboardCursor(p, r);
 }
 
 TTablePanel::TTablePanel(QWidget* parent, const PanelSpec& spec) : QWidget(parent)

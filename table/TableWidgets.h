@@ -20,12 +20,17 @@ public:
     // The picture as it is painted: white shown in the button's face colour.
     QPixmap face() const;
 
+    // The keyboard cursor rests on the button: its frame is drawn round it.
+    void setKeyboardCursor(bool on);
+    bool hasKeyboardCursor() const { return keyboardCursor_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     ButtonSpec spec_;
     QPixmap picture_;
+    bool keyboardCursor_ = false;
 };
 
 class TTablePanel : public QWidget {

@@ -19,14 +19,15 @@ TableView FreeCellLayout(const FreeCellRules& rules, QSize tableSize)
         const int top = table.foundations.top[j];
         view.windows.push_back({FreeCellFoundationKey + j, top == NoCard ? PlaceholderMark : top,
                                 true, at.x(), at.y(), FreeCellRules::FoundationPile, j, true,
-                                false});
+                                false, {"Foundation", "База", j + 1}});
     }
     for (int j = 0; j < FreeCellCount; ++j) {
         const QPoint at = FreeCellPlace(j);
         const int card = table.cells[j];
         view.windows.push_back({FreeCellCellKey + j, card == NoCard ? PlaceholderMark : card, true,
                                 at.x(), at.y(), FreeCellRules::CellPile, j, true,
-                                selection == FreeCellSelectBase + j && card != NoCard});
+                                selection == FreeCellSelectBase + j && card != NoCard,
+                                {"Free cell", "Свободная ячейка", j + 1}});
     }
     // Row by row, so that a lower card (and a long column's next strip) lies on top.
     size_t deepest = 1;
@@ -42,7 +43,7 @@ TableView FreeCellLayout(const FreeCellRules& rules, QSize tableSize)
             const bool empty = col.empty();
             view.windows.push_back({slot, empty ? PlaceholderMark : col[row], true, at.x(), at.y(),
                                     FreeCellRules::ColumnPile, slot, true,
-                                    !empty && selection == slot});
+                                    !empty && selection == slot, {"Column", "Столбец", c + 1}});
         }
     }
     return view;
