@@ -9,6 +9,7 @@
 #include "table/SolStatic.h"
 #include "table/TableWidgets.h"
 #include "TestSupport.h"
+#include "tests/table/GameWindowFixture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -25,40 +26,19 @@ constexpr int Open = CalculationRules::Open;
 constexpr int Waste = CalculationRules::Waste;
 constexpr int Found = CalculationRules::Foundation;
 
-class CalculationWindow : public ::testing::Test {
+class CalculationWindow : public game_test::GameWindowTest<TCalculation, GameCalculation> {
 protected:
     void SetUp() override
     {
-        UnloadClub();
-        AppendPlayer("Tester", "pw");
-        SetCurrentPlayer(0);
-        TourScores = {};
-        GameKind = GameCalculation;
+        tableSize_ = QSize(800, 600);
+        GameWindowTest::SetUp();
         AutoPlay = false;
-        FrameCount = 4;
-        FrameDelay = 0;
-        client_.resize(800, 600);
-        client_.show();
     }
-    void TearDown() override
-    {
-        delete CurrentGame;
-        UnloadClub();
-    }
-
-    TCalculation* launch(const std::vector<int>& deck)
-    {
-        PresetNextDeck(deck);
-        return new TCalculation(&client_);
-    }
-    const GameStatistics& stats() const { return CurrentPlayer()->gameStats[GameCalculation]; }
     std::string helpState(const TGameWindow& game) const
     {
         const TTablePanel* help = game.panelByKey(1);
         return help ? help->spec().state : "no hint window";
     }
-
-    QWidget client_;
 };
 
 // The 48 stock cards in the order they go up: round after round, each foundation's next rank,

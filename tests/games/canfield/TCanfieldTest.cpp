@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "table/CardId.h"
 #include "table/SolStatic.h"
+#include "tests/table/GameWindowFixture.h"
 #include "tests/table/GameWindowTestKit.h"
 #include "TestSupport.h"
 
@@ -18,42 +19,7 @@ namespace {
 
 constexpr int K = CanfieldColumnRows;
 
-class CanfieldWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        UnloadClub();
-        AppendPlayer("Tester", "pw");
-        SetCurrentPlayer(0);
-        TourScores = {};
-        GameKind = GameCanfield;
-        FrameCount = 4;
-        FrameDelay = 0;
-        client_.resize(640, 480);
-        client_.show();
-    }
-    void TearDown() override
-    {
-        delete CurrentGame;
-        UnloadClub();
-    }
-
-    TCanfield* launch(const std::vector<int>& deck)
-    {
-        PresetNextDeck(deck);
-        return new TCanfield(&client_);
-    }
-    const GameStatistics& stats() const { return CurrentPlayer()->gameStats[GameCanfield]; }
-    int winSounds() const
-    {
-        int n = 0;
-        for (const QString& s : testing_support::Sounds())
-            n += s.startsWith("win");
-        return n;
-    }
-
-    QWidget client_;
-};
+class CanfieldWindow : public game_test::GameWindowTest<TCanfield, GameCanfield> {};
 
 // The four Aces in the columns; the reserve turns up the clubs from the Two; the stock deals
 // diamonds, hearts and spades from the Two, three at a time, each three in playing order.

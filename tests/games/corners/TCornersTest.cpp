@@ -8,6 +8,7 @@
 #include "table/CardWindow.h"
 #include "table/SolStatic.h"
 #include "TestSupport.h"
+#include "tests/table/GameWindowFixture.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -23,41 +24,19 @@ constexpr int Open = CornersRules::Open;
 constexpr int Discard = CornersRules::Discard;
 constexpr int Stock = CornersRules::Stock;
 
-class CornersWindow : public ::testing::Test {
+class CornersWindow : public game_test::GameWindowTest<TCorners, GameCorners> {
 protected:
     void SetUp() override
     {
-        UnloadClub();
-        AppendPlayer("Tester", "pw");
-        SetCurrentPlayer(0);
-        TourScores = {};
-        GameKind = GameCorners;
+        GameWindowTest::SetUp();
         AutoPlay = false;
-        FrameCount = 4;
-        FrameDelay = 0;
-        client_.resize(640, 480);
-        client_.show();
     }
-    void TearDown() override
-    {
-        delete CurrentGame;
-        UnloadClub();
-    }
-
-    TCorners* launch(const std::vector<int>& deck)
-    {
-        PresetNextDeck(deck);
-        return new TCorners(&client_);
-    }
-    const GameStatistics& stats() const { return CurrentPlayer()->gameStats[GameCorners]; }
     // How many card windows show this card.
     static int Showing(const TGameWindow& game, int card)
     {
         return int(std::count_if(game.cardWindows().begin(), game.cardWindows().end(),
                                  [card](const TCardWindow* w) { return w->pictureId == card; }));
     }
-
-    QWidget client_;
 };
 
 // The turned order of the stock: the Two of diamonds (to wait on the discard pile), the other

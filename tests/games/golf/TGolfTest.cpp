@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "table/CardId.h"
 #include "table/SolStatic.h"
+#include "tests/table/GameWindowFixture.h"
 #include "tests/table/GameWindowTestKit.h"
 #include "TestSupport.h"
 
@@ -19,40 +20,13 @@ constexpr int Tableau = GolfRules::TableauPile;
 constexpr int Stock = GolfRules::StockPile;
 constexpr int Foundation = GolfRules::FoundationPile;
 
-class GolfWindow : public ::testing::Test {
+class GolfWindow : public game_test::GameWindowTest<TGolf, GameGolf> {
 protected:
     void SetUp() override
     {
-        UnloadClub();
-        AppendPlayer("Tester", "pw");
-        SetCurrentPlayer(0);
-        TourScores = {};
-        GameKind = GameGolf;
+        GameWindowTest::SetUp();
         AutoPlay = true; // the game has none: the setting must not matter
-        client_.resize(640, 480);
-        client_.show();
     }
-    void TearDown() override
-    {
-        delete CurrentGame;
-        UnloadClub();
-    }
-
-    TGolf* launch(const std::vector<int>& deck)
-    {
-        PresetNextDeck(deck);
-        return new TGolf(&client_);
-    }
-    const GameStatistics& stats() const { return CurrentPlayer()->gameStats[GameGolf]; }
-    static int winSounds()
-    {
-        int n = 0;
-        for (const QString& s : testing_support::Sounds())
-            n += s.startsWith("win");
-        return n;
-    }
-
-    QWidget client_;
 };
 
 // One move of a planned game: a stock turn, or the next tableau card.

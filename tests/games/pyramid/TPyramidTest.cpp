@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "table/CardId.h"
 #include "table/SolStatic.h"
+#include "tests/table/GameWindowFixture.h"
 #include "tests/table/GameWindowTestKit.h"
 #include "TestSupport.h"
 
@@ -20,37 +21,12 @@ constexpr int Open = PyramidRules::OpenPile;
 constexpr int Discard = PyramidRules::DiscardPile;
 constexpr int Stock = PyramidRules::StockPile;
 
-class PyramidWindow : public ::testing::Test {
+class PyramidWindow : public game_test::GameWindowTest<TPyramid, GamePyramid> {
 protected:
     void SetUp() override
     {
-        UnloadClub();
-        AppendPlayer("Tester", "pw");
-        SetCurrentPlayer(0);
-        TourScores = {};
-        GameKind = GamePyramid;
+        GameWindowTest::SetUp();
         AutoPlay = false;
-        client_.resize(640, 480);
-        client_.show();
-    }
-    void TearDown() override
-    {
-        delete CurrentGame;
-        UnloadClub();
-    }
-
-    TPyramid* launch(const std::vector<int>& deck)
-    {
-        PresetNextDeck(deck);
-        return new TPyramid(&client_);
-    }
-    const GameStatistics& stats() const { return CurrentPlayer()->gameStats[GamePyramid]; }
-    static int winSounds()
-    {
-        int n = 0;
-        for (const QString& s : testing_support::Sounds())
-            n += s.startsWith("win");
-        return n;
     }
     // The discard pile's top window, or its empty place.
     static void ClickDiscard(TPyramid& game)
@@ -59,8 +35,6 @@ protected:
                   game.rules().table().discard.empty() ? PyramidRules::DiscardPlaceholderCode
                                                        : PyramidRules::DiscardCode);
     }
-
-    QWidget client_;
 };
 
 // The 24 pairs adding up to 13: low rank q (Ace .. Six) with high rank 11 - q, in each suit.

@@ -7,6 +7,7 @@
 #include "table/CardId.h"
 #include "table/CardWindow.h"
 #include "table/SolStatic.h"
+#include "tests/table/GameWindowFixture.h"
 #include "tests/table/GameWindowTestKit.h"
 #include "TestSupport.h"
 
@@ -17,42 +18,7 @@ using R = RenoRules;
 
 namespace {
 
-class RenoWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        UnloadClub();
-        AppendPlayer("Tester", "pw");
-        SetCurrentPlayer(0);
-        TourScores = {};
-        GameKind = GameReno;
-        FrameCount = 4;
-        FrameDelay = 0;
-        client_.resize(640, 480);
-        client_.show();
-    }
-    void TearDown() override
-    {
-        delete CurrentGame;
-        UnloadClub();
-    }
-
-    TReno* launch(const std::vector<int>& deck)
-    {
-        PresetNextDeck(deck);
-        return new TReno(&client_);
-    }
-    const GameStatistics& stats() const { return CurrentPlayer()->gameStats[GameReno]; }
-    int winSounds() const
-    {
-        int n = 0;
-        for (const QString& s : testing_support::Sounds())
-            n += s.startsWith("win");
-        return n;
-    }
-
-    QWidget client_;
-};
+class RenoWindow : public game_test::GameWindowTest<TReno, GameReno> {};
 
 std::vector<int> Suit(const char* suit, int fromRank)
 {

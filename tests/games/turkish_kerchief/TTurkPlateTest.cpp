@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "table/CardId.h"
 #include "table/SolStatic.h"
+#include "tests/table/GameWindowFixture.h"
 #include "tests/table/GameWindowTestKit.h"
 #include "TestSupport.h"
 
@@ -17,43 +18,13 @@ namespace {
 
 constexpr int Table = TurkishKerchiefRules::TablePile;
 
-class TurkishKerchiefWindow : public ::testing::Test {
+class TurkishKerchiefWindow : public game_test::GameWindowTest<TTurkPlate, GameTurkishKerchief> {
 protected:
     void SetUp() override
     {
-        UnloadClub();
-        AppendPlayer("Tester", "pw");
-        SetCurrentPlayer(0);
-        TourScores = {};
-        GameKind = GameTurkishKerchief;
+        GameWindowTest::SetUp();
         AutoPlay = true; // the game has none: the setting must not matter
-        client_.resize(640, 480);
-        client_.show();
     }
-    void TearDown() override
-    {
-        delete CurrentGame;
-        UnloadClub();
-    }
-
-    TTurkPlate* launch(const std::vector<int>& deck)
-    {
-        PresetNextDeck(deck);
-        return new TTurkPlate(&client_);
-    }
-    const GameStatistics& stats() const
-    {
-        return CurrentPlayer()->gameStats[GameTurkishKerchief];
-    }
-    static int winSounds()
-    {
-        int n = 0;
-        for (const QString& s : testing_support::Sounds())
-            n += s.startsWith("win");
-        return n;
-    }
-
-    QWidget client_;
 };
 
 // Table indexes 2j and 2j + 1 hold a pair, so taking the pairs off from the last index down
