@@ -21,6 +21,17 @@ struct CardSpot {
     friend bool operator==(const CardSpot&, const CardSpot&) = default;
 };
 
+// How a mouse event on a card window reaches a game's card callback.
+enum class EventRoute {
+    Pass,    // as it comes
+    AsClick, // as a Click (a double click then acts as two clicks)
+    Ignore,  // not at all
+};
+struct CardEventMap {
+    EventRoute doubleClick = EventRoute::Pass;
+    EventRoute rightClick = EventRoute::Pass;
+};
+
 // Card ranks as players count them: Ace 1 .. King 13.
 constexpr int PlayerRank(int card) { return CardRank(card) + 1; }
 // `lower` goes on `higher` in a column built down in alternating colours.

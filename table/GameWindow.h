@@ -106,17 +106,6 @@ struct GameInfo {
     bool labelsFollowBottom = false;
 };
 
-// How a mouse event on a card window reaches a game's card callback.
-enum class EventRoute {
-    Pass,    // as it comes
-    AsClick, // as a Click (a double click then acts as two clicks)
-    Ignore,  // not at all
-};
-struct CardEventMap {
-    EventRoute doubleClick = EventRoute::Pass;
-    EventRoute rightClick = EventRoute::Pass;
-};
-
 template <class R>
 concept GameRulesType = std::copyable<R> && requires(R r, const R cr, GameEffects& fx,
                                                     const std::vector<int>& deck, int i) {

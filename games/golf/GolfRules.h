@@ -7,7 +7,6 @@
 
 #include "table/GameEffects.h"
 #include "table/GameRules.h"
-#include "table/GameWindow.h"
 #include "table/RulePieces.h"
 
 #include <array>

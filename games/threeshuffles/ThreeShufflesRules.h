@@ -7,7 +7,6 @@
 // choice dialog, BackUp, the redeal's pauses) goes through GameEffects.
 
 #include "table/GameEffects.h"
-#include "table/GameWindow.h" // CardEventMap
 #include "table/GameRules.h"
 
 #include <array>

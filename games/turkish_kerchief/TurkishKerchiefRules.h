@@ -5,7 +5,6 @@
 
 #include "table/GameEffects.h"
 #include "table/GameRules.h"
-#include "table/GameWindow.h"
 
 #include <array>
 #include <string>
