@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QTest>
+#include <QTimer>
 
 using namespace testing_support;
 
@@ -306,5 +307,26 @@ TEST_F(TourCommands, AfterTheLastGameF8TakesItsBackUpAwayEvenWhenTheTourGoesOn)
     frame->dispatch(CmBackUp);
     EXPECT_EQ(backUps, 0);
 }
+
+#ifdef TABLORA_THREESHUFFLES
+// 3 shuffles handles the waiting events before it deals; a move that one of them starts keeps
+// its game on the table instead of losing it in its middle.
+TEST_F(TourCommands, AThreeShufflesLaunchLeavesAGameWhoseMoveStartedMeanwhile)
+{
+    makeFrame();
+    frame->dispatch(CmKlondike);
+    TGameWindow* game = CurrentGame;
+    ASSERT_NE(game, nullptr);
+    QTimer::singleShot(0, [] { GameBusy = true; });
+    EXPECT_FALSE(frame->client()->Launch(GameThreeShuffles));
+    EXPECT_EQ(CurrentGame, game);
+    EXPECT_EQ(GameKind, GameKlondike);
+    EXPECT_FALSE(LaunchInProgress);
+    GameBusy = false;
+    EXPECT_TRUE(frame->client()->Launch(GameThreeShuffles));
+    ASSERT_NE(CurrentGame, nullptr);
+    EXPECT_EQ(CurrentGame->kind(), GameThreeShuffles);
+}
+#endif
 
 } // namespace
