@@ -11,6 +11,7 @@
 #include "club/Club.h"
 #include "club/HallOfFame.h"
 #include "club/LoginCommands.h"
+#include "club/Tour.h"
 #include "core/Ask.h"
 #include "core/Paths.h"
 #include "core/Settings.h"
@@ -40,6 +41,27 @@ constexpr int ClosePollMs = 50;
 // The client of the run under way, if any.
 QPointer<TTabloraDlgClient> runningClient;
 
+// The table as the tour commands see it: the process-wide game state and this client's launch.
+class ClientTourTable : public TourTable {
+public:
+    explicit ClientTourTable(TTabloraDlgClient* client) : client_(client) {}
+
+    bool busy() const override { return MoveRunning() || LaunchInProgress; }
+    int gameKind() const override { return GameKind; }
+    void setGameKind(int kind) override { GameKind = kind; }
+    TourScoreArray& scores() override { return TourScores; }
+    int liveKind() const override { return CurrentGame ? CurrentGame->kind() : -1; }
+    int liveScore() const override { return CurrentGame ? CurrentGame->score() : 0; }
+    bool available(int kind) const override { return GameAvailable(kind); }
+    bool launch(int kind) override { return client_->Launch(kind); }
+    void deleteGame() override { delete CurrentGame; }
+    void dropBackUp() override { BackUpHook = nullptr; }
+    QWidget* window() const override { return client_->window(); }
+
+private:
+    TTabloraDlgClient* client_;
+};
+
 } // namespace
 
 TTabloraDlgClient::TTabloraDlgClient(QWidget* parent) : QWidget(parent)
@@ -53,6 +75,7 @@ TTabloraDlgClient::TTabloraDlgClient(QWidget* parent) : QWidget(parent)
     if (!UserDeckPath.isEmpty())
         LoadUserDeck();
     LaunchInProgress = false;
+    tour_ = std::make_unique<ClientTourTable>(this);
     closeRetry_ = new QTimer(this);
     closeRetry_->setInterval(ClosePollMs);
     connect(closeRetry_, &QTimer::timeout, this, [this] {
@@ -67,6 +90,7 @@ TTabloraDlgClient::~TTabloraDlgClient()
 {
     if (!finished_) {
         finished_ = true;
+        AbandonTour();
         delete CurrentGame;
         SaveClub();
     }
@@ -83,26 +107,34 @@ void TTabloraDlgClient::paintEvent(QPaintEvent*)
         p.drawPixmap(0, 0, background);
 }
 
-void TTabloraDlgClient::Launch(int kind)
+bool TTabloraDlgClient::Launch(int kind)
 {
     if (MoveRunning() || LaunchInProgress || !GameAvailable(kind))
-        return;
+        return false;
     LaunchInProgress = true;
-    // 3 shuffles starts from a quiet queue: whatever is waiting is handled first.
-    if (kind == GameThreeShuffles)
+    // 3 shuffles starts from a quiet queue: whatever is waiting is handled first. A move that
+    // started meanwhile keeps its game: nothing is deleted in the middle of a move.
+    if (kind == GameThreeShuffles) {
         QCoreApplication::processEvents();
+        if (MoveRunning()) {
+            LaunchInProgress = false;
+            return false;
+        }
+    }
     GameKind = kind;
     if (QWidget* frame = window(); frame != this)
         frame->setWindowTitle(GameCaption(kind));
     // The old game records its last result and its tour score as it goes.
     delete CurrentGame;
-    if (TGameWindow* game = CreateGameWindow(kind, this)) {
+    TGameWindow* game = CreateGameWindow(kind, this);
+    if (game) {
         game->setGeometry(rect());
         game->show();
         game->raise();
         lastLaunched_ = kind;
     }
     LaunchInProgress = false;
+    return game != nullptr;
 }
 
 bool TTabloraDlgClient::command(int command)
@@ -158,6 +190,18 @@ bool TTabloraDlgClient::command(int command)
         break;
     case CmHallOfFame:
         OpenGloryHall(window());
+        break;
+    case CmStartTour:
+        StartTour(*tour_);
+        break;
+    case CmNextTourGame:
+        NextTourGame(*tour_);
+        break;
+    case CmFinishTour:
+        FinishTour(*tour_);
+        break;
+    case CmShowTourScore:
+        ShowTourScore(*tour_);
         break;
     case CmChangePassword:
         ChangePasswordCommand(window());
@@ -279,6 +323,9 @@ void TTabloraDlgClient::finish()
     if (finished_)
         return;
     finished_ = true;
+    // A tour belongs to the player who plays it: it ends with his run, and the next member who
+    // logs in starts without one.
+    AbandonTour();
     delete CurrentGame;
     SaveClubAsking(window());
 }

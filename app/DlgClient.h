@@ -6,9 +6,11 @@
 
 #include <QPixmap>
 #include <functional>
+#include <memory>
 #include <QWidget>
 
 class QTimer;
+class TourTable;
 
 class TTabloraDlgClient : public QWidget {
     Q_OBJECT
@@ -18,8 +20,9 @@ public:
     // Deletes the game and writes the club, if finish() has not done so already.
     ~TTabloraDlgClient() override;
 
-    // Replaces the game on the table by a new game of kind k. Ignored while a move runs.
-    void Launch(int kind);
+    // Replaces the game on the table by a new game of kind k; false when that did not happen
+    // (a move runs, another launch is under way, or the game is not built here).
+    bool Launch(int kind);
 
     // Carries out a command when it is enabled; false when it was not.
     bool command(int command);
@@ -58,6 +61,7 @@ private:
 
     int lastLaunched_ = -1;
     bool finished_ = false;
+    std::unique_ptr<TourTable> tour_; // the tour commands' view of this table
     QTimer* closeRetry_ = nullptr; // a close that came during a move, asked again after it
 };
 

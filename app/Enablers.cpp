@@ -35,12 +35,13 @@ bool CommandEnabled(int command)
     switch (command) {
     case CmBackUp:
         return BackUpAvailable();
-    // Tours are not played yet: their commands stay off, the Glory hall works without them.
+    // A tour command acts on the game on the table: never in the middle of a move or a launch.
     case CmStartTour:
+        return !TourActive && !MoveRunning() && !LaunchInProgress;
     case CmNextTourGame:
     case CmShowTourScore:
     case CmFinishTour:
-        return false;
+        return TourActive && !MoveRunning() && !LaunchInProgress;
     case CmHallOfFame:
         return true;
     case CmRussian:

@@ -103,7 +103,7 @@ TEST_F(Commands, EachCommandIsAvailableExactlyWhenItsConditionHolds)
 #endif
           {CmBackUp, false}, {CmRussian, true},
           {CmEnglish, false}, {CmExit, true}, {CmNewPlayer, true}, {CmDeletePlayer, true},
-          {CmStartTour, false}, {CmNextTourGame, false}, {CmShowTourScore, false},
+          {CmStartTour, true}, {CmNextTourGame, false}, {CmShowTourScore, false},
           {CmFinishTour, false}, {CmHallOfFame, true}, {CmStatistics, true},
           {CmSelectDeck, true}, {CmBackPicture, true}, {CmVelocity, true}, {CmAbout, true},
           {CmSound, true}, {CmAutoPlay, true}, {CmShowIntro, true}, {CmChangePassword, true},
@@ -120,7 +120,27 @@ TEST_F(Commands, EachCommandIsAvailableExactlyWhenItsConditionHolds)
         {"a launch is under way", [] { LaunchInProgress = true; },
          {{CmKlondike, false}, {CmFreeCell, false}, {CmExit, true}}},
         {"a tour is running", [] { TourActive = true; },
-         {{CmKlondike, false}, {CmFreeCell, false}, {CmHallOfFame, true}}},
+         {{CmKlondike, false}, {CmFreeCell, false}, {CmHallOfFame, true}, {CmStartTour, false},
+          {CmNextTourGame, true}, {CmShowTourScore, true}, {CmFinishTour, true}}},
+        {"a tour is running and a game is busy", [] {
+             TourActive = true;
+             GameBusy = true;
+         },
+         {{CmStartTour, false}, {CmNextTourGame, false}, {CmShowTourScore, false},
+          {CmFinishTour, false}, {CmHallOfFame, true}}},
+        {"a tour is running and a card is sliding", [] {
+             TourActive = true;
+             CardAnimating = true;
+         },
+         {{CmNextTourGame, false}, {CmShowTourScore, false}, {CmFinishTour, false}}},
+        {"a tour is running and a launch is under way", [] {
+             TourActive = true;
+             LaunchInProgress = true;
+         },
+         {{CmNextTourGame, false}, {CmShowTourScore, false}, {CmFinishTour, false}}},
+        {"no tour, a game is busy", [] { GameBusy = true; }, {{CmStartTour, false}}},
+        {"no tour, a launch is under way", [] { LaunchInProgress = true; },
+         {{CmStartTour, false}}},
         {"a BackUp is waiting", [] {
              BackUpHook = [] {};
              GameKind = GameKlondike;
