@@ -32,6 +32,7 @@ void LayStock(const CalculationTable& t, TableView& view)
     }
     LayFaceDownPile(view, t.stock.cards, 10, 10, CalculationStockKey, CalculationRules::Stock,
                     CalculationRules::StockCode, NoRedealMark);
+    view.windows.back().place = StockPlace;
     // The stock top waits under the open card until that has gone.
     view.windows.back().enabled = t.open == NoCard;
 }

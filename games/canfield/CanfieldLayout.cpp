@@ -21,13 +21,14 @@ void LayStock(const CanfieldTable& t, TableView& view)
     if (t.stock.exhausted()) {
         view.painted.push_back({10, 10, NoRedealMark, true});
         view.windows.push_back({CanfieldStockKey, RedealMark, true, 10, 10, R::StockPile,
-                                R::RedealCode});
+                                R::RedealCode, true, false, StockPlace});
         return;
     }
     std::vector<int> cards = t.stock.stock;
     cards.push_back(t.stock.top);
     LayFaceDownPile(view, cards, 10, 10, CanfieldStockKey, R::StockPile, R::StockCode,
                     RedealMark);
+    view.windows.back().place = StockPlace;
 }
 
 void LayReserve(const CanfieldTable& t, TableView& view)

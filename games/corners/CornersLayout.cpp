@@ -36,6 +36,7 @@ TableView CornersLayout(const CornersRules& rules)
     } else {
         LayFaceDownPile(view, t.stock.cards, 10, 10, CornersStockKey, CornersRules::Stock,
                         CornersRules::StockCode, NoRedealMark);
+        view.windows.back().place = StockPlace;
         view.windows.back().enabled = t.open == NoCard;
     }
     if (t.open != NoCard)

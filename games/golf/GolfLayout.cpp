@@ -14,11 +14,13 @@ TableView GolfLayout(const GolfRules& rules)
         view.windows.push_back({p, t.tableau[p], true, 50 + 76 * column, 10 + 50 * row,
                                 GolfRules::TableauPile, p, rules.playable(p)});
     }
-    if (t.stock.empty())
+    if (t.stock.empty()) {
         view.painted.push_back({100, 320, NoRedealMark, true});
-    else
+    } else {
         LayFaceDownPile(view, t.stock.cards, 100, 320, GolfStockKey, GolfRules::StockPile,
                         GolfRules::StockCode, NoRedealMark);
+        view.windows.back().place = StockPlace;
+    }
     if (t.foundationTop != NoCard)
         view.windows.push_back({GolfFoundationKey, t.foundationTop, true, 350, 320,
                                 GolfRules::FoundationPile, GolfRules::FoundationCode});

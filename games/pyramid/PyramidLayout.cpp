@@ -23,6 +23,7 @@ TableView PyramidLayout(const PyramidRules& rules)
     } else {
         LayFaceDownPile(view, t.stock.cards, 10, 10, PyramidStockKey, PyramidRules::StockPile,
                         PyramidRules::StockCode, NoRedealMark);
+        view.windows.back().place = StockPlace;
         view.windows.back().enabled = rules.stockEnabled();
     }
     if (t.open != NoCard)

@@ -20,13 +20,15 @@ using R = RenoRules;
 // place is free, and the turned card lies over the pile. An empty pile shows the no-redeal
 // mark, painted.
 void LayTurnedPile(TableView& view, const TurnPile& pile, int up, int x, int y, int key,
-                   int downPile, int upX, int upY, int upKey, int upPile, bool upSelected)
+                   int downPile, int upX, int upY, int upKey, int upPile, bool upSelected,
+                   const CardPlace& place)
 {
     if (pile.empty()) {
         view.painted.push_back({x, y, NoRedealMark, true});
     } else {
         LayFaceDownPile(view, pile.cards, x, y, key, downPile, 150, NoRedealMark);
         view.windows.back().enabled = up == NoCard;
+        view.windows.back().place = place;
     }
     if (up != NoCard)
         view.windows.push_back({upKey, up, true, upX, upY, upPile, 150, true, upSelected});
@@ -39,7 +41,7 @@ TableView RenoLayout(const RenoRules& rules)
     const RenoTable& t = rules.table();
     TableView view;
     LayTurnedPile(view, t.stock, t.stockUp, 10, 10, RenoStockKey, R::StockPile, 20, 20,
-                  RenoStockUpKey, R::StockUpPile, t.selection == R::StockUpSource);
+                  RenoStockUpKey, R::StockUpPile, t.selection == R::StockUpSource, StockPlace);
     FanLook waste;
     waste.emptyPosCode = R::WastePlaceholderCode;
     LayFan(view, t.waste, 100, 10, RenoWasteKey, R::WastePile, R::WasteCode,
@@ -51,7 +53,7 @@ TableView RenoLayout(const RenoRules& rules)
     }
     LayTurnedPile(view, t.reserve, t.reserveUp, 60, 120, RenoReserveDownKey, R::ReserveDownPile,
                   70, 130, RenoReserveUpKey, R::ReserveUpPile,
-                  t.selection == R::ReserveUpSource);
+                  t.selection == R::ReserveUpSource, {"Reserve", "Резерв"});
     for (int c = 0; c < RenoColumns; ++c) {
         const auto& cards = t.columns[c];
         const int base = c * RenoColumnRows;

@@ -60,7 +60,7 @@ TEST(CanfieldLayout, TheDealtTable)
     const CardSpec* stock = Window(view, CanfieldStockKey);
     ASSERT_TRUE(stock);
     EXPECT_EQ(*stock, (CardSpec{CanfieldStockKey, CardFromText("8C"), false, 15, 5, R::StockPile,
-                                R::StockCode}));
+                                R::StockCode, true, false, StockPlace}));
     // The reserve: two backs under its top at (62, 118), enabled while no card lies up.
     const CardSpec* reserve = Window(view, CanfieldReserveDownKey);
     ASSERT_TRUE(reserve);
@@ -140,7 +140,8 @@ TEST(CanfieldLayout, MarksOfEmptyPilesAndTheReserveUpOnTop)
 
     // An exhausted stock: the no-redeal mark painted, the redeal mark's window over it.
     EXPECT_EQ(*Window(view, CanfieldStockKey), (CardSpec{CanfieldStockKey, RedealMark, true, 10,
-                                                         10, R::StockPile, R::RedealCode}));
+                                                         10, R::StockPile, R::RedealCode, true,
+                                                         false, StockPlace}));
     EXPECT_EQ(view.painted.front(), (PaintedCard{10, 10, NoRedealMark, true}));
     // The reserve down waits, disabled, under the reserve up.
     const CardSpec* down = Window(view, CanfieldReserveDownKey);

@@ -65,7 +65,7 @@ TEST(RenoLayout, TheStockUpLiesOverTheStockWhichWaits)
     const CardSpec* stock = Window(view, RenoStockKey);
     ASSERT_TRUE(stock);
     EXPECT_EQ(*stock, (CardSpec{RenoStockKey, CardFromText("4C"), false, 12, 8, R::StockPile,
-                                R::StockCode, false}));
+                                R::StockCode, false, false, StockPlace}));
     EXPECT_EQ(*Window(view, RenoStockUpKey), (CardSpec{RenoStockUpKey, CardFromText("9H"), true,
                                                        20, 20, R::StockUpPile, R::StockUpCode,
                                                        true, true}));
