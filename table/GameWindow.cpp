@@ -225,7 +225,7 @@ void TGameWindow::syncButtons(const std::vector<ButtonSpec>& next)
             button = new TTableButton(this, b);
             button->installEventFilter(this); // a click there moves the keyboard cursor too
             connect(button, &QAbstractButton::clicked, this, [this, button] {
-                cardEvent(button->spec().pile, button->spec().posCode, Click);
+                cardEvent(button->shown().pile, button->shown().posCode, Click);
             });
         } else {
             button->apply(b);

@@ -7,28 +7,28 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
-TTableButton::TTableButton(QWidget* parent, const ButtonSpec& spec) : QAbstractButton(parent)
+TTableButton::TTableButton(QWidget* parent, const ButtonSpec& button) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus); // the table's keys stay with the game
-    apply(spec);
+    apply(button);
     show();
 }
 
-void TTableButton::apply(const ButtonSpec& spec)
+void TTableButton::apply(const ButtonSpec& button)
 {
-    const bool repaint = spec.picture != spec_.picture || spec.drawPicture != spec_.drawPicture
-                         || spec.text != spec_.text;
-    spec_ = spec;
+    const bool repaint = button.picture != shown_.picture || button.drawPicture != shown_.drawPicture
+                         || button.text != shown_.text;
+    shown_ = button;
     if (repaint || picture_.isNull()) {
-        picture_ = spec_.drawPicture         ? spec_.drawPicture()
-                   : spec_.picture.isEmpty() ? QPixmap()
-                                             : QPixmap(spec_.picture);
-        setText(spec_.text);
-        setAccessibleName(spec_.text);
+        picture_ = shown_.drawPicture         ? shown_.drawPicture()
+                   : shown_.picture.isEmpty() ? QPixmap()
+                                              : QPixmap(shown_.picture);
+        setText(shown_.text);
+        setAccessibleName(shown_.text);
         update();
     }
-    if (geometry() != spec_.place)
-        setGeometry(spec_.place);
+    if (geometry() != shown_.place)
+        setGeometry(shown_.place);
 }
 
 void TTableButton::setKeyboardCursor(bool on)
@@ -78,33 +78,33 @@ void TTableButton::paintEvent(QPaintEvent*)
         p.drawPixmap(at, pic);
     } else {
         p.setPen(palette().color(QPalette::ButtonText));
-        p.drawText(r.translated(shift), Qt::AlignCenter, spec_.text);
+        p.drawText(r.translated(shift), Qt::AlignCenter, shown_.text);
     }
     if (keyboardCursor_)
         DrawKeyboardCursor(p, r);
 }
 
-TTablePanel::TTablePanel(QWidget* parent, const PanelSpec& spec) : QWidget(parent)
+TTablePanel::TTablePanel(QWidget* parent, const PanelSpec& panel) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    apply(spec);
+    apply(panel);
     show();
 }
 
-void TTablePanel::apply(const PanelSpec& spec)
+void TTablePanel::apply(const PanelSpec& panel)
 {
-    const bool repaint = spec.state != spec_.state;
-    spec_ = spec;
-    if (geometry() != spec_.place)
-        setGeometry(spec_.place);
+    const bool repaint = panel.state != shown_.state;
+    shown_ = panel;
+    if (geometry() != shown_.place)
+        setGeometry(shown_.place);
     if (repaint)
         update();
 }
 
 void TTablePanel::paintEvent(QPaintEvent*)
 {
-    if (!spec_.paint)
+    if (!shown_.paint)
         return;
     QPainter p(this);
-    spec_.paint(p, size());
+    shown_.paint(p, size());
 }

@@ -12,11 +12,11 @@
 class TTableButton : public QAbstractButton {
     Q_OBJECT
 public:
-    TTableButton(QWidget* parent, const ButtonSpec& spec);
+    TTableButton(QWidget* parent, const ButtonSpec& button);
 
-    // Takes the picture, text and place of `spec` (repainting when they change).
-    void apply(const ButtonSpec& spec);
-    const ButtonSpec& spec() const { return spec_; }
+    // Takes the picture, text and place of `button` (repainting when they change).
+    void apply(const ButtonSpec& button);
+    const ButtonSpec& shown() const { return shown_; }
     // The picture as it is painted: white shown in the button's face colour.
     QPixmap face() const;
 
@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    ButtonSpec spec_;
+    ButtonSpec shown_;
     QPixmap picture_;
     bool keyboardCursor_ = false;
 };
@@ -36,14 +36,14 @@ private:
 class TTablePanel : public QWidget {
     Q_OBJECT
 public:
-    TTablePanel(QWidget* parent, const PanelSpec& spec);
+    TTablePanel(QWidget* parent, const PanelSpec& panel);
 
-    void apply(const PanelSpec& spec);
-    const PanelSpec& spec() const { return spec_; }
+    void apply(const PanelSpec& panel);
+    const PanelSpec& shown() const { return shown_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    PanelSpec spec_;
+    PanelSpec shown_;
 };

@@ -35,14 +35,14 @@ QPoint TCalcHelp::EntryPlace(int row, int column)
 
 PanelSpec TCalcHelp::panel(QPoint at) const
 {
-    PanelSpec spec;
-    spec.key = 1;
-    spec.place = QRect(at, QSize(Width, Height));
+    PanelSpec hint;
+    hint.key = 1;
+    hint.place = QRect(at, QSize(Width, Height));
     for (int n : played_)
-        spec.state += std::to_string(n) + ' ';
+        hint.state += std::to_string(n) + ' ';
     const TCalcHelp copy = *this;
-    spec.paint = [copy](QPainter& p, QSize size) { copy.paint(p, size); };
-    return spec;
+    hint.paint = [copy](QPainter& p, QSize size) { copy.paint(p, size); };
+    return hint;
 }
 
 void TCalcHelp::paint(QPainter& p, QSize size) const

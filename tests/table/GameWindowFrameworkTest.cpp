@@ -551,12 +551,12 @@ TEST(GameWindowContract, AGameWithOnlyTheRequiredMembersPlaysWithEventsMappedBut
     EXPECT_EQ(button->geometry(), QRect(100, 300, 96, 22));
     EXPECT_EQ(button->accessibleName(), "Press");
     EXPECT_TRUE(panel->testAttribute(Qt::WA_TransparentForMouseEvents));
-    EXPECT_EQ(panel->spec().state, "0");
+    EXPECT_EQ(panel->shown().state, "0");
     QTest::mouseClick(button, Qt::LeftButton);
     game_test::FinishMove(*game);
     EXPECT_EQ(game->score(), 1);
     EXPECT_EQ(game->panelByKey(2), panel) << "the same panel, repainted";
-    EXPECT_EQ(panel->spec().state, "1");
+    EXPECT_EQ(panel->shown().state, "1");
     EXPECT_FALSE(game->hasBackUp());
     EXPECT_FALSE(GameBusy);
     delete game.data();

@@ -37,7 +37,7 @@ protected:
     std::string helpState(const TGameWindow& game) const
     {
         const TTablePanel* help = game.panelByKey(1);
-        return help ? help->spec().state : "no hint window";
+        return help ? help->shown().state : "no hint window";
     }
 };
 
