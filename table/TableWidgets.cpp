@@ -20,6 +20,7 @@ void TTableButton::apply(const ButtonSpec& button)
                          || button.text != shown_.text;
     shown_ = button;
     if (repaint || picture_.isNull()) {
+        face_ = QPixmap();
         picture_ = shown_.drawPicture         ? shown_.drawPicture()
                    : shown_.picture.isEmpty() ? QPixmap()
                                               : QPixmap(shown_.picture);
@@ -47,15 +48,20 @@ QPixmap TTableButton::face() const
 {
     if (picture_.isNull())
         return {};
-    QImage image = picture_.toImage().convertToFormat(QImage::Format_ARGB32);
     const QRgb faceColour = palette().color(QPalette::Button).rgb();
+    if (!face_.isNull() && faceColour == faceColour_)
+        return face_;
+    QImage image = picture_.toImage().convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
             if ((line[x] & 0xffffff) == 0xffffff)
                 line[x] = faceColour;
     }
-    return QPixmap::fromImage(image);
+    // Worked out once per picture and face colour, not at every paint.
+    face_ = QPixmap::fromImage(image);
+    faceColour_ = faceColour;
+    return face_;
 }
 
 void TTableButton::paintEvent(QPaintEvent*)

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QPixmap>
+#include <QRgb>
 #include <QWidget>
 #include <functional>
 
@@ -30,6 +31,8 @@ protected:
 private:
     ButtonSpec shown_;
     QPixmap picture_;
+    mutable QPixmap face_; // the picture with white in the face colour
+    mutable QRgb faceColour_ = 0;
     bool keyboardCursor_ = false;
 };
 
