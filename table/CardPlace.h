@@ -10,7 +10,12 @@ struct CardPlace {
     std::string_view english; // "Column"; empty: the window has no name for its place
     std::string_view russian; // "Столбец"
     int number = 0;           // said after the words when above 0: "Column 4"
-    bool stock = false;       // the pile the player deals from: the keyboard cursor starts here
+    // The pile the player deals from, or the card turned from it that waits on its place: the
+    // keyboard cursor starts here.
+    bool stock = false;
+    // Its windows lie side by side (a row of a pyramid): the cursor takes each of them for a
+    // place of its own, though a reader hears the same words for all of them.
+    bool apart = false;
 
     bool named() const { return !english.empty(); }
     // The words in the interface language, with the number.
@@ -20,3 +25,7 @@ struct CardPlace {
 };
 
 inline constexpr CardPlace StockPlace{"Stock", "Колода", 0, true};
+// The card turned from the stock that waits on the stock's place to be played (the stock
+// answers no click meanwhile, so the cursor starts on this card).
+inline constexpr CardPlace OpenCardPlace{"Open card", "Открытая карта", 0, true};
+inline constexpr CardPlace DiscardPlace{"Discard pile", "Сброс"};

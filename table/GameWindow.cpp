@@ -707,7 +707,7 @@ void SetCursorMark(QWidget* w, bool on)
 
 bool SamePile(const CardPlace& a, const CardPlace& b)
 {
-    return a.named() && a.english == b.english && a.number == b.number;
+    return a.named() && !a.apart && a.english == b.english && a.number == b.number;
 }
 
 } // namespace

@@ -48,15 +48,17 @@ TableView CalculationLayout(const CalculationRules& rules, QSize table)
         const int top = t.foundations[f].top;
         view.windows.push_back({CalculationFoundationKey + f,
                                 top == NoCard ? PlaceholderMark : top, true, x0 + 100 * f, 10,
-                                CalculationRules::Foundation, f});
+                                CalculationRules::Foundation, f, true, false,
+                                {"Foundation", "База", f + 1}});
     }
     for (int k = 0; k < CalculationWastePiles; ++k) {
         const auto& pile = t.waste[k];
         const int first = k * CalculationWasteSlots;
+        const CardPlace place{"Waste pile", "Сброс", k + 1};
         if (pile.empty()) {
             const QPoint p = CalculationWastePlace(table, k, 0);
             view.windows.push_back({first, PlaceholderMark, true, p.x(), p.y(),
-                                    CalculationRules::Waste, first});
+                                    CalculationRules::Waste, first, true, false, place});
             continue;
         }
         const int last = int(pile.size()) - 1;
@@ -65,14 +67,14 @@ TableView CalculationLayout(const CalculationRules& rules, QSize table)
             const bool top = i == last;
             view.windows.push_back({first + i, pile[i], true, p.x(), p.y(),
                                     top ? CalculationRules::Waste : NoPile, first + i, top,
-                                    top && t.selection == k});
+                                    top && t.selection == k, place});
         }
     }
     LayStock(t, view);
     if (t.open != NoCard)
         view.windows.push_back({CalculationOpenKey, t.open, true, 20, 20,
                                 CalculationRules::Open, CalculationRules::OpenCode, true,
-                                t.selection == CalculationRules::OpenSource});
+                                t.selection == CalculationRules::OpenSource, OpenCardPlace});
     view.panels.push_back(TCalcHelp(rules.playedCounts()).panel(CalculationHelpPlace(table)));
     return view;
 }

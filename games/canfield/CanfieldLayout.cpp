@@ -16,6 +16,8 @@ namespace {
 
 using R = CanfieldRules;
 
+constexpr CardPlace ReservePlace{"Reserve", "Резерв"};
+
 void LayStock(const CanfieldTable& t, TableView& view)
 {
     if (t.stock.exhausted()) {
@@ -39,12 +41,13 @@ void LayReserve(const CanfieldTable& t, TableView& view)
         LayFaceDownPile(view, t.reserve.cards, 60, 120, CanfieldReserveDownKey,
                         R::ReserveDownPile, R::ReserveCode, NoRedealMark);
         view.windows.back().enabled = t.reserveUp == NoCard;
+        view.windows.back().place = ReservePlace;
     }
     // Laid last of the two: the turned card lies over the pile it came from.
     if (t.reserveUp != NoCard)
         view.windows.push_back({CanfieldReserveUpKey, t.reserveUp, true, 70, 130,
                                 R::ReserveUpPile, R::ReserveCode, true,
-                                t.selection == R::ReserveUpSource});
+                                t.selection == R::ReserveUpSource, ReservePlace});
 }
 
 } // namespace
@@ -56,26 +59,31 @@ TableView CanfieldLayout(const CanfieldRules& rules)
     LayStock(t, view);
     FanLook waste;
     waste.emptyPosCode = R::WastePlaceholderCode;
+    const size_t first = view.windows.size();
     LayFan(view, t.stock.waste, 100, 10, CanfieldWasteKey, R::WastePile, R::WasteCode,
            t.selection == R::WasteSource, waste);
+    NamePlace(view, first, {"Waste", "Сброс"});
     for (int f = 0; f < 4; ++f) {
         const int top = t.foundations.top[f];
         view.windows.push_back({CanfieldFoundationKey + f, top == NoCard ? PlaceholderMark : top,
-                                true, 210 + 90 * f, 10, R::FoundationPile, f});
+                                true, 210 + 90 * f, 10, R::FoundationPile, f, true, false,
+                                {"Foundation", "База", f + 1}});
     }
     LayReserve(t, view);
     for (int c = 0; c < CanfieldColumns; ++c) {
         const auto& cards = t.columns[c];
         const int base = c * CanfieldColumnRows;
+        const CardPlace column{"Column", "Столбец", c + 1};
         if (cards.empty()) {
             const CanfieldPlace p = CanfieldTableauPlace(c, 0);
-            view.windows.push_back({base, PlaceholderMark, true, p.x, p.y, R::TableauPile, base});
+            view.windows.push_back({base, PlaceholderMark, true, p.x, p.y, R::TableauPile, base,
+                                    true, false, column});
             continue;
         }
         for (int r = 0; r < int(cards.size()); ++r) {
             const CanfieldPlace p = CanfieldTableauPlace(c, r);
             view.windows.push_back({base + r, cards[r], true, p.x, p.y, R::TableauPile, base + r,
-                                    true, t.selection == base + r});
+                                    true, t.selection == base + r, column});
         }
     }
     return view;

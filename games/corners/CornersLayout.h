@@ -11,6 +11,8 @@ QPoint CornersPlace(int place);
 // A corner's second and later cards: 30 pixels diagonally outward, so that the first card
 // stays visible under them.
 QPoint CornersCornerTopPlace(int corner);
+// What a player calls grid place g: "Top left corner", "Centre place" ...
+CardPlace CornersPlaceName(int place);
 
 // Window keys (grid places 0 to 8 are their own keys).
 inline constexpr int CornersBaseKey = 10;     // + corner: a corner's first card, under its top

@@ -12,7 +12,8 @@ TableView GolfLayout(const GolfRules& rules)
         const int column = p % GolfColumns;
         const int row = p / GolfColumns;
         view.windows.push_back({p, t.tableau[p], true, 50 + 76 * column, 10 + 50 * row,
-                                GolfRules::TableauPile, p, rules.playable(p)});
+                                GolfRules::TableauPile, p, rules.playable(p), false,
+                                {"Column", "Столбец", column + 1}});
     }
     if (t.stock.empty()) {
         view.painted.push_back({100, 320, NoRedealMark, true});
@@ -23,6 +24,7 @@ TableView GolfLayout(const GolfRules& rules)
     }
     if (t.foundationTop != NoCard)
         view.windows.push_back({GolfFoundationKey, t.foundationTop, true, 350, 320,
-                                GolfRules::FoundationPile, GolfRules::FoundationCode});
+                                GolfRules::FoundationPile, GolfRules::FoundationCode, true, false,
+                                {"Foundation", "База"}});
     return view;
 }

@@ -16,7 +16,7 @@ TableView PyramidLayout(const PyramidRules& rules)
         const PyramidPlace place = PyramidCardPlace(row, p - row * (row + 1) / 2);
         view.windows.push_back({p, t.pyramid[p], true, place.x, place.y,
                                 PyramidRules::PyramidPile, p, rules.enabled(p),
-                                t.selection == p});
+                                t.selection == p, {"Row", "Ряд", row + 1, false, true}});
     }
     if (t.stock.empty()) {
         view.painted.push_back({10, 10, NoRedealMark, true});
@@ -29,13 +29,15 @@ TableView PyramidLayout(const PyramidRules& rules)
     if (t.open != NoCard)
         view.windows.push_back({PyramidOpenKey, t.open, true, 20, 20, PyramidRules::OpenPile,
                                 PyramidRules::OpenCode, true,
-                                t.selection == PyramidRules::OpenSource});
+                                t.selection == PyramidRules::OpenSource, OpenCardPlace});
     FanLook fan;
     fan.shown = 4;
     fan.step = 12;
     fan.emptyPicture = PlaceholderMark;
     fan.emptyPosCode = PyramidRules::DiscardPlaceholderCode;
+    const size_t first = view.windows.size();
     LayFan(view, t.discard, 100, 10, PyramidDiscardKey, PyramidRules::DiscardPile,
            PyramidRules::DiscardCode, t.selection == PyramidRules::DiscardSource, fan);
+    NamePlace(view, first, DiscardPlace);
     return view;
 }

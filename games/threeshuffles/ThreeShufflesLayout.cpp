@@ -31,18 +31,22 @@ TableView Layout(const Rules& rules)
     look.emptyCallback = false; // an empty fan takes nothing and shows nothing
     for (int f = 0; f < FanCount; ++f) {
         const QPoint o = FanOrigin(f);
+        const size_t first = view.windows.size();
         LayFan(view, t.fans[f], o.x(), o.y(), FanKey(f), Rules::FanPile, f,
                rules.selection() == f, look);
+        NamePlace(view, first, {"Fan", "Веер", f + 1});
     }
     for (int k = 0; k < 4; ++k) {
         const QPoint p = FoundationPlace(k);
         view.windows.push_back({FoundationKey + k, t.foundations.top[k], true, p.x(), p.y(),
-                                Rules::FoundationPile, k});
+                                Rules::FoundationPile, k, true, false,
+                                {"Foundation", "База", k + 1}});
     }
     if (t.drawn != NoCard) {
         const QPoint p = DrawnPlace(russian);
         view.windows.push_back({DrawnKey, t.drawn, true, p.x(), p.y(), Rules::DrawnPile, 0, true,
-                                rules.selection() == Rules::DrawnSource});
+                                rules.selection() == Rules::DrawnSource,
+                                {"Drawn card", "Вынутая карта"}});
     }
 
     if (rules.canShuffle()) {

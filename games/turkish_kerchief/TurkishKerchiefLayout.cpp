@@ -15,7 +15,7 @@ TableView TurkishKerchiefLayout(const TurkishKerchiefRules& rules, QSize table)
         const int column = i % TurkishKerchiefColumns;
         view.windows.push_back({i, t.cards[i], true, 5 + step * column, 10 + 50 * row,
                                 TurkishKerchiefRules::TablePile, i, rules.uncovered(i),
-                                t.selection == i});
+                                t.selection == i, {"Column", "Столбец", column + 1}});
     }
     return view;
 }

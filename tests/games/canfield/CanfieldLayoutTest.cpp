@@ -65,7 +65,8 @@ TEST(CanfieldLayout, TheDealtTable)
     const CardSpec* reserve = Window(view, CanfieldReserveDownKey);
     ASSERT_TRUE(reserve);
     EXPECT_EQ(*reserve, (CardSpec{CanfieldReserveDownKey, CardFromText("4D"), false, 62, 118,
-                                  R::ReserveDownPile, R::ReserveCode}));
+                                  R::ReserveDownPile, R::ReserveCode, true, false,
+                                  {"Reserve", "Резерв"}}));
     std::vector<PaintedCard> painted;
     for (int i = 0; i < 5; ++i)
         painted.push_back({10 + i, 10 - i, CardFromText("2C") + 1 + i, false});
@@ -76,15 +77,18 @@ TEST(CanfieldLayout, TheDealtTable)
     const CardSpec* waste = Window(view, CanfieldWasteKey);
     ASSERT_TRUE(waste);
     EXPECT_EQ(*waste, (CardSpec{CanfieldWasteKey, PlaceholderMark, true, 100, 10, R::WastePile,
-                                R::WastePlaceholderCode}));
+                                R::WastePlaceholderCode, true, false, {"Waste", "Сброс"}}));
     for (int f = 0; f < 4; ++f)
         EXPECT_EQ(*Window(view, CanfieldFoundationKey + f),
                   (CardSpec{CanfieldFoundationKey + f, PlaceholderMark, true, 210 + 90 * f, 10,
-                            R::FoundationPile, f}));
-    EXPECT_EQ(*Window(view, 0), (CardSpec{0, CardFromText("9S"), true, 210, 120, R::TableauPile, 0}));
-    EXPECT_EQ(*Window(view, 50), (CardSpec{50, PlaceholderMark, true, 300, 120, R::TableauPile, 50}));
-    EXPECT_EQ(*Window(view, 101),
-              (CardSpec{101, CardFromText("QC"), true, 390, 150, R::TableauPile, 101}));
+                            R::FoundationPile, f, true, false, {"Foundation", "База", f + 1}}));
+    EXPECT_EQ(*Window(view, 0), (CardSpec{0, CardFromText("9S"), true, 210, 120, R::TableauPile, 0,
+                                          true, false, {"Column", "Столбец", 1}}));
+    EXPECT_EQ(*Window(view, 50), (CardSpec{50, PlaceholderMark, true, 300, 120, R::TableauPile, 50,
+                                           true, false, {"Column", "Столбец", 2}}));
+    EXPECT_EQ(*Window(view, 101), (CardSpec{101, CardFromText("QC"), true, 390, 150,
+                                            R::TableauPile, 101, true, false,
+                                            {"Column", "Столбец", 3}}));
 }
 
 TEST(CanfieldLayout, TheWasteFansItsTopThreeWithAnEdge)
@@ -150,7 +154,7 @@ TEST(CanfieldLayout, MarksOfEmptyPilesAndTheReserveUpOnTop)
     EXPECT_EQ(down->x, 65);
     EXPECT_EQ(*Window(view, CanfieldReserveUpKey),
               (CardSpec{CanfieldReserveUpKey, CardFromText("AC"), true, 70, 130, R::ReserveUpPile,
-                        R::ReserveCode, true, true}));
+                        R::ReserveCode, true, true, {"Reserve", "Резерв"}}));
     EXPECT_GT(IndexOf(view, CanfieldReserveUpKey), IndexOf(view, CanfieldReserveDownKey));
 
     // Only the last card up: the no-redeal mark is painted where the reserve lay, and no

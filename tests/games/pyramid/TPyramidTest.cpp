@@ -1,4 +1,5 @@
-// The Pyramid window played with real mouse clicks on its card windows (offscreen).
+// The Pyramid window played with real mouse clicks on its card windows, and from the keyboard
+// (offscreen).
 
 #include "games/pyramid/TPyramid.h"
 
@@ -10,6 +11,8 @@
 #include "tests/table/GameWindowTestKit.h"
 #include "TestSupport.h"
 
+#include <QAccessible>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace game_test;
@@ -196,4 +199,42 @@ TEST_F(PyramidWindow, BackUpAfterAPairBringsBothCardsBack)
         << "the stock turn after the pair goes back with it";
     EXPECT_TRUE(Card(*game, Stock, PyramidRules::StockCode)->isEnabled());
     EXPECT_FALSE(BackUpHook) << "a second BackUp does nothing";
+}
+
+TEST_F(PyramidWindow, TheKeyboardCursorGoesCardByCardAlongARowAndPlaysAPair)
+{
+    const std::vector<int> deck = WinnableDeck();
+    TPyramid* game = launch(deck);
+    auto press = [&](Qt::Key key) {
+        QTest::keyClick(game, key);
+        Settle(*game);
+    };
+    auto place = [&] {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(game->keyboardCursor());
+        return a ? a->text(QAccessible::Description).toStdString() : std::string("none");
+    };
+    EXPECT_EQ(place(), "Stock");
+    for (int i = 0; i < 12 && game->keyboardCursor() != Card(*game, Pyr, 21); ++i)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(game->keyboardCursor(), Card(*game, Pyr, 21));
+
+    // The cards of a row share their place's words, but each is a stop of its own.
+    for (int p = 22; p <= 27; ++p) {
+        press(Qt::Key_Right);
+        EXPECT_EQ(game->keyboardCursor(), Card(*game, Pyr, p));
+        EXPECT_EQ(place(), "Row 7");
+    }
+    for (int p = 26; p >= 21; --p) {
+        press(Qt::Key_Left);
+        EXPECT_EQ(game->keyboardCursor(), Card(*game, Pyr, p));
+    }
+
+    // The Ace and the Queen beside it, taken off with Enter; the cursor moves on to the card
+    // they uncovered.
+    press(Qt::Key_Return);
+    press(Qt::Key_Right);
+    press(Qt::Key_Return);
+    EXPECT_EQ(game->score(), 2);
+    EXPECT_EQ(game->keyboardCursor(), Card(*game, Pyr, 15));
+    EXPECT_EQ(place(), "Row 6");
 }

@@ -68,7 +68,8 @@ TEST(RenoLayout, TheStockUpLiesOverTheStockWhichWaits)
                                 R::StockCode, false, false, StockPlace}));
     EXPECT_EQ(*Window(view, RenoStockUpKey), (CardSpec{RenoStockUpKey, CardFromText("9H"), true,
                                                        20, 20, R::StockUpPile, R::StockUpCode,
-                                                       true, true}));
+                                                       true, true,
+                                                       {"Stock card", "Карта колоды", 0, true}}));
     EXPECT_GT(IndexOf(view, RenoStockUpKey), IndexOf(view, RenoStockKey));
 
     // Played or discarded: the stock answers again.
@@ -91,7 +92,8 @@ TEST(RenoLayout, TheWasteFansItsDiscards)
     t.waste = CardsFromText("5D");
     TableView view = RenoLayout(RenoRules(t));
     EXPECT_EQ(*Window(view, RenoWasteKey), (CardSpec{RenoWasteKey, CardFromText("5D"), true, 100,
-                                                     10, R::WastePile, R::WasteCode}));
+                                                     10, R::WastePile, R::WasteCode, true,
+                                                     false, {"Waste", "Сброс"}}));
     t.waste = CardsFromText("5D 8S 2H 9C");
     view = RenoLayout(RenoRules(t));
     EXPECT_EQ(Window(view, RenoWasteKey)->x, 128);
@@ -100,6 +102,7 @@ TEST(RenoLayout, TheWasteFansItsDiscards)
     t.waste.clear();
     view = RenoLayout(RenoRules(t));
     EXPECT_EQ(*Window(view, RenoWasteKey), (CardSpec{RenoWasteKey, PlaceholderMark, true, 100, 10,
-                                                     R::WastePile, R::WastePlaceholderCode}));
+                                                     R::WastePile, R::WastePlaceholderCode,
+                                                     true, false, {"Waste", "Сброс"}}));
     EXPECT_EQ(Window(view, RenoWasteKey + 1), nullptr);
 }
