@@ -66,10 +66,13 @@ struct PanelSpec {
     QRect place;
     std::string state;
     std::function<void(QPainter&, QSize)> paint;
+    QString name;        // its accessible name
+    QString description; // what a screen reader reads in place of the picture
 
     friend bool operator==(const PanelSpec& a, const PanelSpec& b)
     {
-        return a.key == b.key && a.place == b.place && a.state == b.state;
+        return a.key == b.key && a.place == b.place && a.state == b.state && a.name == b.name &&
+               a.description == b.description;
     }
 };
 

@@ -825,11 +825,16 @@ void TGameWindow::moveCursor(int key)
     // (side by side for left and right, one above the other for up and down) before any other,
     // then the nearest, then the one least aside.
     auto rectOf = [&](int i) { return all[i].widget->geometry(); };
+    // A pile's extent takes in its cards that do not react as well: a column whose open cards
+    // lie low is still beside a column whose open cards lie high.
     auto pileRect = [&](int i) {
         QRect r;
         for (int j = 0; j < n; ++j)
             if (samePile(i, j))
                 r |= rectOf(j);
+        for (size_t k = 0; k < ordered_.size() && k < view_.windows.size(); ++k)
+            if (SamePile(view_.windows[k].place, all[i].place) && ordered_[k]->isVisible())
+                r |= ordered_[k]->geometry();
         return r;
     };
     const QRect card = rectOf(here);

@@ -103,6 +103,10 @@ void TTablePanel::apply(const PanelSpec& panel)
     shown_ = panel;
     if (geometry() != shown_.place)
         setGeometry(shown_.place);
+    if (accessibleName() != shown_.name)
+        setAccessibleName(shown_.name);
+    if (accessibleDescription() != shown_.description)
+        setAccessibleDescription(shown_.description);
     if (repaint)
         update();
 }

@@ -1,10 +1,13 @@
 #include "games/calculation/CalcHelp.h"
 
+#include "core/Texts.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 #include <QSize>
+#include <QStringList>
 
 namespace {
 
@@ -40,9 +43,35 @@ PanelSpec TCalcHelp::panel(QPoint at) const
     hint.place = QRect(at, QSize(Width, Height));
     for (int n : played_)
         hint.state += std::to_string(n) + ' ';
+    hint.name = Tr(QStringLiteral("Foundation sequences"),
+                   QStringLiteral("Последовательности баз"));
+    hint.description = description();
     const TCalcHelp copy = *this;
     hint.paint = [copy](QPainter& p, QSize size) { copy.paint(p, size); };
     return hint;
+}
+
+QString TCalcHelp::description() const
+{
+    QStringList lines;
+    for (int c = 0; c < Columns; ++c) {
+        const QString foundation = Tr(QStringLiteral("Foundation %1"), QStringLiteral("База %1"))
+                                       .arg(c + 1);
+        if (played_[c] >= Rows) {
+            lines << Tr(QStringLiteral("%1 is complete."), QStringLiteral("%1 собрана."))
+                         .arg(foundation);
+            continue;
+        }
+        QStringList later;
+        for (int r = played_[c] + 1; r < Rows; ++r)
+            later << QString::fromLatin1(Entry(r, c));
+        QString line = Tr(QStringLiteral("%1 needs %2"), QStringLiteral("%1: нужна %2"))
+                           .arg(foundation, QString::fromLatin1(Entry(played_[c], c)));
+        if (!later.isEmpty())
+            line += Tr(QStringLiteral(", then "), QStringLiteral(", затем ")) + later.join(' ');
+        lines << line + QLatin1Char('.');
+    }
+    return lines.join(QLatin1Char(' '));
 }
 
 void TCalcHelp::paint(QPainter& p, QSize size) const

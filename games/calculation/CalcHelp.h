@@ -6,6 +6,7 @@
 #include "table/GameLayout.h"
 
 #include <QPoint>
+#include <QString>
 #include <array>
 #include <string>
 
@@ -29,6 +30,8 @@ public:
     bool crossedOut(int row, int column) const { return row < played_[column]; }
     // The window as the table shows it, its top left corner at `at`.
     PanelSpec panel(QPoint at) const;
+    // The window read aloud: for each foundation, the rank it needs and those after it.
+    QString description() const;
     // One finished picture of the window (the panel paints it in a single pass).
     void paint(QPainter& p, QSize size) const;
 

@@ -289,7 +289,7 @@ TableView BareLayout(const BareRules& rules)
     TableView view;
     view.windows.push_back({0, CardFromText("5C"), true, 10, 10, 0, 0});
     view.buttons.push_back({1, QRect(100, 300, 96, 22), QString(), QStringLiteral("Press"), 1, 7});
-    view.panels.push_back({2, QRect(300, 10, 120, 60), std::to_string(rules.score_), {}});
+    view.panels.push_back({2, QRect(300, 10, 120, 60), std::to_string(rules.score_), {}, {}, {}});
     return view;
 }
 

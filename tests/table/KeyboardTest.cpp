@@ -30,10 +30,12 @@ std::ostream& operator<<(std::ostream& os, const Event& e)
     return os << "{" << e.pile << ", " << e.posCode << ", " << e.event << "}";
 }
 
-// Rules that only write down the events reaching them. `columns` fanned cards per column.
+// Rules that only write down the events reaching them. `columns` fanned cards per column, of
+// which the first `covered` take no click.
 struct LogRules {
     enum Pile { StockPile = 0, ColumnPile = 1, FoundationPile = 2, ButtonPile = 3 };
     std::vector<int> columns{3, 2};
+    std::vector<int> covered{0, 0};
     std::vector<Event> log;
     friend bool operator==(const LogRules&, const LogRules&) = default;
 
@@ -61,8 +63,8 @@ TableView LogLayout(const LogRules& rules)
     for (int c = 0; c < int(rules.columns.size()); ++c)
         for (int r = 0; r < rules.columns[size_t(c)]; ++r)
             view.windows.push_back({10 * c + r, 13 * c + r, r > 0, 10 + 88 * c, 120 + 20 * r,
-                                    LogRules::ColumnPile, 10 * c + r, true, false,
-                                    {"Column", "Столбец", c + 1}});
+                                    LogRules::ColumnPile, 10 * c + r, r >= rules.covered[size_t(c)],
+                                    false, {"Column", "Столбец", c + 1}});
     view.windows.push_back({902, 30, true, 450, 120, NoPile, 0});
     view.windows.push_back({903, 40, false, 10, 10, LogRules::StockPile, 150, true, false,
                             StockPlace});
@@ -183,6 +185,25 @@ TEST_F(KeyboardTest, KeysMoveTheCursorAndSendTheEventsOfTheMouse)
         EXPECT_EQ(events, c.events);
         EXPECT_TRUE(game->keyboardCursorShown());
     }
+}
+
+TEST_F(KeyboardTest, SidewaysFromDeepInALongColumnReachesTheNextColumn)
+{
+    // The long column answers only low down, the short one only high up: side by side as
+    // columns, though what answers in them does not lie level.
+    LogRules deep;
+    deep.columns = {10, 2};
+    deep.covered = {7, 1};
+    game->layPosition(deep);
+    press(Qt::Key_Down);
+    EXPECT_EQ(game->keyboardCursor(), game->cardByKey(7)) << "the first card that answers";
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    ASSERT_EQ(game->keyboardCursor(), game->cardByKey(9));
+    press(Qt::Key_Right);
+    EXPECT_EQ(game->keyboardCursor(), game->cardByKey(11));
+    press(Qt::Key_Left);
+    EXPECT_EQ(game->keyboardCursor(), game->cardByKey(7)) << "the card most level with it";
 }
 
 TEST_F(KeyboardTest, TheCursorIsDrawnAsAFrameThatIsNotTheSelection)

@@ -3,6 +3,7 @@
 
 #include "CalculationFixtures.h"
 
+#include "core/Settings.h"
 #include "games/calculation/CalcHelp.h"
 #include "games/calculation/CalculationLayout.h"
 
@@ -130,6 +131,30 @@ TEST(CalcHelp, ThePanelRepaintsWhenTheCrossingOutChanges)
     EXPECT_NE(one.state, other.state);
     EXPECT_EQ(none.state, TCalcHelp({0, 0, 0, 0}).panel({512, 10}).state);
     EXPECT_EQ(none.place, QRect(650, 10, 120, 260));
+}
+
+TEST(CalcHelp, AScreenReaderHearsWhatEachFoundationNeeds)
+{
+    const struct {
+        int language;
+        std::array<int, 4> played;
+        const char* heard;
+    } cases[] = {
+        {0, {10, 11, 12, 0},
+         "Foundation 1 needs Q, then K. Foundation 2 needs K. Foundation 3 is complete. "
+         "Foundation 4 needs 8, then Q 3 7 J 2 6 10 A 5 9 K."},
+        {1, {12, 0, 11, 10},
+         "База 1 собрана. База 2: нужна 4, затем 6 8 10 Q A 3 5 7 9 J K. База 3: нужна K. "
+         "База 4: нужна 9, затем K."},
+    };
+    for (const auto& c : cases) {
+        RusInterface = c.language;
+        const PanelSpec panel = TCalcHelp(c.played).panel({650, 10});
+        EXPECT_EQ(panel.description.toStdString(), c.heard);
+        EXPECT_EQ(panel.name.toStdString(),
+                  c.language ? "Последовательности баз" : "Foundation sequences");
+    }
+    RusInterface = 0;
 }
 
 // Red pixels are the crossing out: each entry's own box has them exactly when it is played.

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <QAccessible>
 #include <gtest/gtest.h>
 
 using namespace game_test;
@@ -203,6 +204,10 @@ TEST_F(CalculationWindow, ANarrowTableMovesThePilesAndTheHintWindow)
     EXPECT_EQ(Card(*game, Found, 0)->x, 150);
     EXPECT_EQ(game->panelByKey(1)->geometry(), QRect(650, 10, 120, 260));
     EXPECT_TRUE(game->panelByKey(1)->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QAccessibleInterface* hint = QAccessible::queryAccessibleInterface(game->panelByKey(1));
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->text(QAccessible::Name), "Foundation sequences");
+    EXPECT_TRUE(hint->text(QAccessible::Description).startsWith("Foundation 1 needs 2, then 3"));
 }
 
 TEST_F(CalculationWindow, PaintingChangesNothing)
