@@ -1,6 +1,7 @@
 #include "table/RulePieces.h"
 
 #include "table/CardId.h"
+#include "table/GameEffects.h"
 
 #include <algorithm>
 
@@ -87,4 +88,27 @@ bool FoundationPile::takes(const FoundationRule& rule, int card, int baseRank) c
     if (rule.sameSuit && CardSuit(card) != CardSuit(top))
         return false;
     return CardRank(card) == rule.nextRank(CardRank(top));
+}
+
+bool PickUpClick(int& selection, int none, int me, bool occupied, CardSpot spot, int event,
+                 GameEffects& fx)
+{
+    if (event == DoubleClick) {
+        if (occupied && (selection == none || selection == me))
+            fx.sendToFoundation(spot);
+        return true;
+    }
+    if (selection == none) {
+        if (occupied) {
+            fx.playSound("select.wav");
+            selection = me;
+        }
+        return true;
+    }
+    if (selection == me && occupied) {
+        fx.playSound("unselect.wav");
+        selection = none;
+        return true;
+    }
+    return false;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // Pieces of rules that several games share: stocks, a reserve, a fanned pile's visible cards
 // and foundations described by a base rank, a step, a wrap and a suit rule. Plain values with
-// no sounds and no widgets; each game plays its own sounds around them.
+// no sounds and no widgets; each game plays its own sounds around them. Last, the one click
+// that several games answer alike: picking a card up and putting it down again.
 
 #include "table/GameRules.h"
 
 #include <vector>
+
+class GameEffects;
 
 // A face-down stock dealt onto a waste `count` cards at a time; when the stock is empty the
 // whole waste turns over into it again, the first card dealt coming up first. The top card of
@@ -88,3 +91,13 @@ struct FoundationPile {
 
     friend bool operator==(const FoundationPile&, const FoundationPile&) = default;
 };
+
+// The clicks on a pile whose top card one click picks up and a second click puts down again (a
+// waste, a column's last card, a free cell). `selection` is the rules' selection, `none` its
+// code for nothing selected and `me` its code for this card; `occupied` whether the pile has a
+// card. A double click sends the card to a foundation unless another card is selected; a click
+// picks it up ("select.wav") when nothing is selected and puts it down ("unselect.wav") when it
+// is the one selected. Returns false when another card is selected: the click then asks for a
+// move onto this pile, which is the game's own affair.
+bool PickUpClick(int& selection, int none, int me, bool occupied, CardSpot spot, int event,
+                 GameEffects& fx);

@@ -64,21 +64,9 @@ void CanfieldRules::clickStock(int, int event, GameEffects& fx)
 
 void CanfieldRules::clickWaste(int, int event, GameEffects& fx)
 {
-    if (table_.stock.waste.empty())
-        return;
-    if (event == DoubleClick) {
-        if (table_.selection == NoSource || table_.selection == WasteSource)
-            fx.sendToFoundation({WastePile, WasteCode});
-        return;
-    }
     // The waste is never a target: with another card selected nothing happens.
-    if (table_.selection == NoSource) {
-        fx.playSound("select.wav");
-        table_.selection = WasteSource;
-    } else if (table_.selection == WasteSource) {
-        fx.playSound("unselect.wav");
-        table_.selection = NoSource;
-    }
+    PickUpClick(table_.selection, NoSource, WasteSource, !table_.stock.waste.empty(),
+                {WastePile, WasteCode}, event, fx);
 }
 
 // --- reserve -------------------------------------------------------------------------------
@@ -98,17 +86,8 @@ void CanfieldRules::clickReserveDown(int, int event, GameEffects& fx)
 
 void CanfieldRules::clickReserveUp(int, int event, GameEffects& fx)
 {
-    if (table_.reserveUp == NoCard)
-        return;
-    const bool mine = table_.selection == ReserveUpSource;
-    if (table_.selection != NoSource && !mine)
-        return;
-    if (event == DoubleClick) {
-        fx.sendToFoundation({ReserveUpPile, ReserveCode});
-        return;
-    }
-    fx.playSound(mine ? "unselect.wav" : "select.wav");
-    table_.selection = mine ? NoSource : ReserveUpSource;
+    PickUpClick(table_.selection, NoSource, ReserveUpSource, table_.reserveUp != NoCard,
+                {ReserveUpPile, ReserveCode}, event, fx);
 }
 
 // --- tableau -------------------------------------------------------------------------------
@@ -119,27 +98,10 @@ void CanfieldRules::clickTableau(int slot, int event, GameEffects& fx)
     if (slot < 0 || column >= CanfieldColumns)
         return;
     // A click anywhere in a column acts on its last card.
-    const auto& cards = table_.columns[column];
     const int last = lastSlot(table_, column);
-
-    if (event == DoubleClick) {
-        if (!cards.empty() && (table_.selection == NoSource || table_.selection == last))
-            fx.sendToFoundation({TableauPile, last});
-        return;
-    }
-    if (table_.selection == NoSource) {
-        if (cards.empty())
-            return;
-        fx.playSound("select.wav");
-        table_.selection = last;
-        return;
-    }
-    if (table_.selection == last && !cards.empty()) {
-        fx.playSound("unselect.wav");
-        table_.selection = NoSource;
-        return;
-    }
-    moveSelectionToColumn(column, event, fx);
+    if (!PickUpClick(table_.selection, NoSource, last, !table_.columns[column].empty(),
+                     {TableauPile, last}, event, fx))
+        moveSelectionToColumn(column, event, fx);
 }
 
 void CanfieldRules::moveSelectionToColumn(int column, int event, GameEffects& fx)

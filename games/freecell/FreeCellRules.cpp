@@ -4,6 +4,7 @@
 #include "games/freecell/FreeCellPlaces.h"
 #include "table/CardId.h"
 #include "table/EmptyMove.h"
+#include "table/RulePieces.h"
 
 #include <QString>
 #include <cstdlib>
@@ -151,27 +152,12 @@ void FreeCellRules::clickColumn(int slot, int event, GameEffects& fx)
     const auto& cards = table_.columns[column];
     const int last = lastSlot(table_, column);
 
-    if (event == DoubleClick) {
-        if (!cards.empty() && (selection_ == NoSource || selection_ == last))
-            fx.sendToFoundation({ColumnPile, last});
-        return;
-    }
     if (event == RightClick) {
         peek(slot, fx);
         return;
     }
-    if (selection_ == NoSource) {
-        if (cards.empty())
-            return;
-        fx.playSound("select.wav");
-        selection_ = last;
+    if (PickUpClick(selection_, NoSource, last, !cards.empty(), {ColumnPile, last}, event, fx))
         return;
-    }
-    if (!cards.empty() && selection_ == last) {
-        fx.playSound("unselect.wav");
-        selection_ = NoSource;
-        return;
-    }
     if (cards.empty()) {
         if (event == Click && offersColumnMove(column)) {
             switch (fx.askDialog(&TEmptyMove::AskEmptyMove)) {
@@ -199,24 +185,9 @@ void FreeCellRules::clickCell(int cell, int event, GameEffects& fx)
     if (cell < 0 || cell >= FreeCellCount)
         return;
     const int card = table_.cells[cell];
-    if (event == DoubleClick) {
-        if (card != NoCard
-            && (selection_ == NoSource || selection_ == FreeCellSelectBase + cell))
-            fx.sendToFoundation({CellPile, cell});
+    if (PickUpClick(selection_, NoSource, FreeCellSelectBase + cell, card != NoCard,
+                    {CellPile, cell}, event, fx))
         return;
-    }
-    if (selection_ == NoSource) {
-        if (card == NoCard)
-            return;
-        fx.playSound("select.wav");
-        selection_ = FreeCellSelectBase + cell;
-        return;
-    }
-    if (selection_ == FreeCellSelectBase + cell) {
-        fx.playSound("unselect.wav");
-        selection_ = NoSource;
-        return;
-    }
     // Only a column card moves into a free cell, and only into an empty one.
     if (IsColumnSlot(selection_) && card == NoCard)
         moveSelectedTo({FreeCellPile::Cell, cell}, event, fx);

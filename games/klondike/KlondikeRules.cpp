@@ -98,20 +98,9 @@ void KlondikeRules::redeal(int event, GameEffects& fx)
 void KlondikeRules::clickWaste(int, int event, GameEffects& fx)
 {
     takeTurnMark(-1);
-    if (table_.talon.waste.empty())
-        return;
-    if (event == DoubleClick) {
-        if (table_.selection == NoSource || table_.selection == WasteSource)
-            fx.sendToFoundation({WastePile, WasteCode});
-        return;
-    }
-    if (table_.selection == NoSource) {
-        fx.playSound("select.wav");
-        table_.selection = WasteSource;
-    } else if (table_.selection == WasteSource) {
-        fx.playSound("unselect.wav");
-        table_.selection = NoSource;
-    }
+    // The waste is never a target: with another card selected nothing happens.
+    PickUpClick(table_.selection, NoSource, WasteSource, !table_.talon.waste.empty(),
+                {WastePile, WasteCode}, event, fx);
 }
 
 // --- tableau -----------------------------------------------------------------------------
@@ -128,40 +117,20 @@ void KlondikeRules::clickTableau(int slot, int event, GameEffects& fx)
     const int last = lastSlot(table_, column);
     const bool faceDown = !cards.empty() && !cards.back().faceUp;
 
-    if (event == DoubleClick) {
-        // A double click on a hidden card only turns it up, as its click would; and when the
-        // click of this same double click has just turned it up, the card stays where it is.
-        if (faceDown) {
-            fx.playSound("one_move.wav");
-            cards.back().faceUp = true;
-            return;
-        }
-        if (justTurned || cards.empty())
-            return;
-        if (table_.selection == NoSource || table_.selection == last)
-            fx.sendToFoundation({TableauPile, last});
-        return;
-    }
     if (faceDown) {
+        // A click, or a double click, on a hidden card only turns it up.
         fx.playSound("one_move.wav");
         cards.back().faceUp = true;
         if (event == Click)
             turnedByClick_ = column;
         return;
     }
-    if (table_.selection == NoSource) {
-        if (cards.empty())
-            return;
-        fx.playSound("select.wav");
-        table_.selection = last;
+    // When the click of this same double click has just turned the card up, it stays there.
+    if (event == DoubleClick && justTurned)
         return;
-    }
-    if (table_.selection == last && !cards.empty()) {
-        fx.playSound("unselect.wav");
-        table_.selection = NoSource;
-        return;
-    }
-    moveSelectionToColumn(column, event, fx);
+    if (!PickUpClick(table_.selection, NoSource, last, !cards.empty(), {TableauPile, last}, event,
+                     fx))
+        moveSelectionToColumn(column, event, fx);
 }
 
 void KlondikeRules::moveSelectionToColumn(int column, int event, GameEffects& fx)

@@ -56,7 +56,8 @@ void RenoRules::clickStock(int, int event, GameEffects& fx)
 
 void RenoRules::clickStockUp(int, int event, GameEffects& fx)
 {
-    clickSingle(table_.stockUp, StockUpSource, {StockUpPile, StockUpCode}, event, fx);
+    PickUpClick(table_.selection, NoSource, StockUpSource, table_.stockUp != NoCard,
+                {StockUpPile, StockUpCode}, event, fx);
 }
 
 void RenoRules::clickWaste(int, int event, GameEffects& fx)
@@ -71,20 +72,8 @@ void RenoRules::clickWaste(int, int event, GameEffects& fx)
         table_.selection = NoSource;
         return;
     }
-    if (table_.waste.empty())
-        return;
-    if (event == DoubleClick) {
-        if (table_.selection == NoSource || table_.selection == WasteSource)
-            fx.sendToFoundation({WastePile, WasteCode});
-        return;
-    }
-    if (table_.selection == NoSource) {
-        fx.playSound("select.wav");
-        table_.selection = WasteSource;
-    } else if (table_.selection == WasteSource) {
-        fx.playSound("unselect.wav");
-        table_.selection = NoSource;
-    }
+    PickUpClick(table_.selection, NoSource, WasteSource, !table_.waste.empty(),
+                {WastePile, WasteCode}, event, fx);
 }
 
 // --- reserve -------------------------------------------------------------------------------
@@ -103,22 +92,8 @@ void RenoRules::clickReserveDown(int, int event, GameEffects& fx)
 
 void RenoRules::clickReserveUp(int, int event, GameEffects& fx)
 {
-    clickSingle(table_.reserveUp, ReserveUpSource, {ReserveUpPile, ReserveCode}, event, fx);
-}
-
-void RenoRules::clickSingle(int card, int source, CardSpot spot, int event, GameEffects& fx)
-{
-    if (card == NoCard)
-        return;
-    const bool mine = table_.selection == source;
-    if (table_.selection != NoSource && !mine)
-        return;
-    if (event == DoubleClick) {
-        fx.sendToFoundation(spot);
-        return;
-    }
-    fx.playSound(mine ? "unselect.wav" : "select.wav");
-    table_.selection = mine ? NoSource : source;
+    PickUpClick(table_.selection, NoSource, ReserveUpSource, table_.reserveUp != NoCard,
+                {ReserveUpPile, ReserveCode}, event, fx);
 }
 
 // --- tableau -------------------------------------------------------------------------------
@@ -128,27 +103,10 @@ void RenoRules::clickTableau(int slot, int event, GameEffects& fx)
     const int column = slot / RenoColumnRows;
     if (slot < 0 || column >= RenoColumns)
         return;
-    const auto& cards = table_.columns[column];
     const int last = lastSlot(table_, column);
-
-    if (event == DoubleClick) {
-        if (!cards.empty() && (table_.selection == NoSource || table_.selection == last))
-            fx.sendToFoundation({TableauPile, last});
-        return;
-    }
-    if (table_.selection == NoSource) {
-        if (cards.empty())
-            return;
-        fx.playSound("select.wav");
-        table_.selection = last;
-        return;
-    }
-    if (table_.selection == last && !cards.empty()) {
-        fx.playSound("unselect.wav");
-        table_.selection = NoSource;
-        return;
-    }
-    moveSelectionToColumn(column, event, fx);
+    if (!PickUpClick(table_.selection, NoSource, last, !table_.columns[column].empty(),
+                     {TableauPile, last}, event, fx))
+        moveSelectionToColumn(column, event, fx);
 }
 
 void RenoRules::moveSelectionToColumn(int column, int event, GameEffects& fx)

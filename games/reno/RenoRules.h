@@ -97,8 +97,6 @@ public:
     friend bool operator==(const RenoRules&, const RenoRules&) = default;
 
 private:
-    // A face-up single card (reserve up, stock up): select, unselect, or send it up.
-    void clickSingle(int card, int source, CardSpot spot, int event, GameEffects& fx);
     void moveSelectionToColumn(int column, int event, GameEffects& fx);
     void removeSelected();
 

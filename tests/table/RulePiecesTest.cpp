@@ -189,3 +189,42 @@ TEST(FoundationRule, WithoutAWrapNothingFollowsTheKing)
     EXPECT_EQ(noWrap.nextRank(12), -1);
     EXPECT_EQ(FoundationRule({0, 1, true}).nextRank(12), 0);
 }
+
+TEST(PickUpClick, PicksUpPutsDownSendsUpOrLeavesTheMoveToTheGame)
+{
+    constexpr int None = -1;
+    constexpr int Me = 7;
+    constexpr int Other = 3;
+    const CardSpot spot{2, 150};
+    const struct {
+        int selection;
+        bool occupied;
+        int event;
+        bool handled;
+        int after;
+        const char* sound; // "" for none
+        bool sent;
+    } cases[] = {
+        {None, true, Click, true, Me, "select.wav", false},
+        {Me, true, Click, true, None, "unselect.wav", false},
+        {Other, true, Click, false, Other, "", false},  // a move onto this pile
+        {None, false, Click, true, None, "", false},    // nothing to pick up
+        {Other, false, Click, false, Other, "", false}, // a move into the empty place
+        {None, true, DoubleClick, true, None, "", true},
+        {Me, true, DoubleClick, true, Me, "", true},
+        {Other, true, DoubleClick, true, Other, "", false},
+        {None, false, DoubleClick, true, None, "", false},
+        {None, true, Programmatic, true, Me, "select.wav", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "selection " << c.selection << ", occupied "
+                                        << c.occupied << ", event " << c.event);
+        game_test::RecordingEffects fx;
+        int selection = c.selection;
+        EXPECT_EQ(PickUpClick(selection, None, Me, c.occupied, spot, c.event, fx), c.handled);
+        EXPECT_EQ(selection, c.after);
+        EXPECT_EQ(fx.sounds, std::string(c.sound).empty() ? QStringList()
+                                                           : QStringList{QString(c.sound)});
+        EXPECT_EQ(fx.sends, c.sent ? std::vector<CardSpot>{spot} : std::vector<CardSpot>{});
+    }
+}
