@@ -109,15 +109,10 @@ void CalculationRules::clickStock(int event, GameEffects& fx)
 
 void CalculationRules::clickOpen(GameEffects& fx)
 {
-    if (table_.open == NoCard)
-        return;
-    if (table_.selection == NoSource) {
-        fx.playSound("select.wav");
-        table_.selection = OpenSource;
-    } else if (table_.selection == OpenSource) {
-        fx.playSound("unselect.wav");
-        table_.selection = NoSource;
-    }
+    // Nothing here goes up by itself: every click, a double click's too, picks the card up or
+    // puts it down.
+    PickUpClick(table_.selection, NoSource, OpenSource, table_.open != NoCard,
+                {Open, OpenCode}, Click, fx);
 }
 
 // --- waste piles ---------------------------------------------------------------------------

@@ -70,44 +70,16 @@ void CornersRules::clickStock(GameEffects& fx)
         fx.playSound("sstop.wav");
 }
 
-bool CornersRules::toggleSelection(int source, bool hasCard, GameEffects& fx)
-{
-    if (table_.selection == NoSource) {
-        if (hasCard) {
-            fx.playSound("select.wav");
-            table_.selection = source;
-        }
-        return true;
-    }
-    if (table_.selection == source) {
-        fx.playSound("unselect.wav");
-        table_.selection = NoSource;
-        return true;
-    }
-    return false;
-}
-
 void CornersRules::clickOpen(int event, GameEffects& fx)
 {
-    if (table_.open == NoCard)
-        return;
-    if (event == DoubleClick) {
-        if (table_.selection == NoSource || table_.selection == OpenSource)
-            fx.sendToFoundation({Open, OpenCode});
-        return;
-    }
-    toggleSelection(OpenSource, true, fx);
+    PickUpClick(table_.selection, NoSource, OpenSource, table_.open != NoCard, {Open, OpenCode},
+                event, fx);
 }
 
 void CornersRules::clickDiscard(int event, GameEffects& fx)
 {
-    if (event == DoubleClick) {
-        if (!table_.discard.empty()
-            && (table_.selection == NoSource || table_.selection == DiscardSource))
-            fx.sendToFoundation({Discard, DiscardCode});
-        return;
-    }
-    if (toggleSelection(DiscardSource, !table_.discard.empty(), fx))
+    if (PickUpClick(table_.selection, NoSource, DiscardSource, !table_.discard.empty(),
+                    {Discard, DiscardCode}, event, fx))
         return;
     // Only the open card goes on the discard pile.
     if (table_.selection != OpenSource || table_.open == NoCard)
@@ -133,12 +105,7 @@ void CornersRules::clickGrid(int place, int event, GameEffects& fx)
 void CornersRules::clickTableau(int place, int event, GameEffects& fx)
 {
     auto& pile = table_.places[place];
-    if (event == DoubleClick) {
-        if (!pile.empty() && (table_.selection == NoSource || table_.selection == place))
-            fx.sendToFoundation({Grid, place});
-        return;
-    }
-    if (toggleSelection(place, !pile.empty(), fx))
+    if (PickUpClick(table_.selection, NoSource, place, !pile.empty(), {Grid, place}, event, fx))
         return;
     const int card = selectedCard();
     if (card == NoCard || !tableauTakes(pile.empty() ? NoCard : pile.back(), card))

@@ -99,8 +99,6 @@ private:
     void clickTableau(int place, int event, GameEffects& fx);
     void moveToCorner(int corner, int event, GameEffects& fx);
     void takeSelectedCard();
-    // A plain click on a card that may be selected: selects or unselects it.
-    bool toggleSelection(int source, bool hasCard, GameEffects& fx);
 
     CornersTable table_;
 };

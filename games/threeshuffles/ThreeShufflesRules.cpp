@@ -3,6 +3,7 @@
 #include "core/Texts.h"
 #include "table/CardId.h"
 #include "table/DrawCard.h"
+#include "table/RulePieces.h"
 
 #include <sstream>
 
@@ -72,16 +73,8 @@ void Rules::clickFan(int fan, int event, GameEffects& fx)
     }
     if (cards.empty())
         return; // an empty fan takes nothing
-    if (selection_ == NoSource) {
-        fx.playSound("select.wav");
-        selection_ = fan;
+    if (PickUpClick(selection_, NoSource, fan, true, {FanPile, fan}, event, fx))
         return;
-    }
-    if (selection_ == fan) {
-        fx.playSound("unselect.wav");
-        selection_ = NoSource;
-        return;
-    }
     const int card = selectedCard();
     if (!FollowsOnFan(card, cards.back()))
         return;

@@ -1,6 +1,7 @@
 #include "games/turkish_kerchief/TurkishKerchiefRules.h"
 
 #include "table/CardId.h"
+#include "table/RulePieces.h"
 
 #include <sstream>
 
@@ -31,16 +32,8 @@ void TurkishKerchiefRules::clickCard(int index, GameEffects& fx)
     if (!uncovered(index))
         return;
     const int selected = table_.selection;
-    if (selected == NoSelection) {
-        fx.playSound("select.wav");
-        table_.selection = index;
+    if (PickUpClick(table_.selection, NoSelection, index, true, {TablePile, index}, Click, fx))
         return;
-    }
-    if (selected == index) {
-        fx.playSound("unselect.wav");
-        table_.selection = NoSelection;
-        return;
-    }
     if (CardRank(table_.cards[index]) != CardRank(table_.cards[selected]))
         return; // the selection stays
     fx.saveBackUp();
