@@ -163,6 +163,8 @@ TEST(TableDialogKeys, EveryDialogWorksFromTheKeyboard)
          [] { return DecksDialog(true); }, decks, {Tab, Tab}, Ends::Open, standard},
         {"decks: Escape", [] { return DecksDialog(true); }, decks, {Down, Escape}, Ends::Rejected,
          nullptr, [](QDialog&) { EXPECT_EQ(UserDeckPath, ""); }},
+        {"no decks: opens on the standard deck, Enter uses it", [] { return DecksDialog(false); },
+         standard, {Enter}, Ends::Accepted},
 
         // Velocity of cards displacement.
         {"speed: the arrows move the slider, Enter keeps it", Speed, frames,
