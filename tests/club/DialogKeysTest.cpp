@@ -159,4 +159,40 @@ TEST(ClubDialogKeys, EveryDialogWorksFromTheKeyboard)
     }
 }
 
+// The graph shows where the keyboard is once the keys are used, and a click alone changes
+// nothing of its picture.
+TEST(ClubDialogKeys, TheGraphShowsTheKeyboardFocus)
+{
+    UnloadClub();
+    AppendPlayer("Alice", QByteArray());
+    SetCurrentPlayer(0);
+    TBigStat dialog(CurrentPlayer(), 0);
+    Open(dialog);
+    dialog.page(0)->tabs()->setCurrentIndex(1);
+    TGraphControl* graph = dialog.page(0)->results()->graph();
+    const QImage plain = graph->grab().toImage();
+
+    QTest::mouseClick(graph, Qt::LeftButton, {}, QPoint(1, 1));
+    ASSERT_TRUE(graph->hasFocus());
+    EXPECT_EQ(graph->grab().toImage(), plain);
+
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(graph->hasFocus());
+    const QImage marked = graph->grab().toImage();
+    EXPECT_NE(marked, plain);
+    // A dotted line just inside the border.
+    auto blackOnTheLeft = [](const QImage& image) {
+        int black = 0;
+        for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y)
+            black += image.pixelColor(2, y) == QColor(Qt::black) ? 1 : 0;
+        return black;
+    };
+    EXPECT_EQ(blackOnTheLeft(plain), 0);
+    EXPECT_GT(blackOnTheLeft(marked), graph->height() / 8);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(graph->grab().toImage(), plain) << "the mark leaves with the focus";
+    UnloadClub();
+}
+
 } // namespace
