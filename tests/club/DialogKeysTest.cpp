@@ -18,8 +18,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 using namespace keyboard_play;
@@ -29,6 +31,7 @@ namespace {
 const Key Tab{Qt::Key_Tab};
 const Key BackTab{Qt::Key_Tab, Qt::ShiftModifier};
 const Key Left{Qt::Key_Left}, Right{Qt::Key_Right}, Down{Qt::Key_Down};
+const Key PageDown{Qt::Key_PageDown};
 const Key Enter{Qt::Key_Return}, Escape{Qt::Key_Escape};
 
 QDialog* Login()
@@ -65,6 +68,7 @@ TEST(ClubDialogKeys, EveryDialogWorksFromTheKeyboard)
     const auto members = On<TClubList>([](TClubList& d) { return d.memberList(); });
     const auto loginOk = On<TClubList>([](TClubList& d) { return d.okButton(); });
     const auto loginCancel = On<TClubList>([](TClubList& d) { return d.cancelButton(); });
+    const auto help = On<TClubList>([](TClubList& d) { return d.helpPane(); });
     const auto scoreOk = On<TCurScore>([](TCurScore& d) { return d.okButton(); });
     auto statTab = [](int tab) {
         return On<TBigStat>([tab](TBigStat& d) { return d.tabs()->tabButton(tab); });
@@ -110,6 +114,13 @@ TEST(ClubDialogKeys, EveryDialogWorksFromTheKeyboard)
          [](QDialog&) { EXPECT_EQ(CurrentPlayerIndex(), 1); }},
         {"login: then OK", Login, name, {Tab, Tab}, Ends::Open, loginOk},
         {"login: then Cancel", Login, name, {Tab, Tab, Tab}, Ends::Open, loginCancel},
+        {"login: then the help", Login, name, {Tab, Tab, Tab, Tab}, Ends::Open, help},
+        {"login: Page Down reads the help on", Login, name, {BackTab, PageDown}, Ends::Open, help,
+         [](QDialog& d) {
+             EXPECT_GT(static_cast<TClubList&>(d).helpPane()->verticalScrollBar()->value(), 0);
+         }},
+        {"login: Enter in the help is still OK", Login, name, {Typed("Adam"), BackTab, Enter},
+         Ends::Accepted, nullptr, [](QDialog&) { EXPECT_EQ(CurrentPlayerIndex(), 1); }},
         {"login: Escape", Login, name, {Escape}, Ends::Rejected},
 
         {"tour score: opens on OK, Enter closes", newScore, scoreOk, {Enter}, Ends::Accepted},
