@@ -1,8 +1,9 @@
-// The rules viewer from the keyboard alone: the rules are read on with the keys, and it closes
-// with Enter and Escape.
+// The rules viewer and the about box from the keyboard alone: the rules are read on with the
+// keys, and both close with Enter and Escape.
 
 #include "KeyboardPlay.h"
 #include "TestSupport.h"
+#include "help/AboutWindow.h"
 #include "help/TablorHelp.h"
 
 #include <QDir>
@@ -19,7 +20,7 @@ namespace {
 
 const Key Tab{Qt::Key_Tab};
 const Key Down{Qt::Key_Down}, Right{Qt::Key_Right}, PageDown{Qt::Key_PageDown}, End{Qt::Key_End};
-const Key Enter{Qt::Key_Return}, Escape{Qt::Key_Escape};
+const Key Space{Qt::Key_Space}, Enter{Qt::Key_Return}, Escape{Qt::Key_Escape};
 
 // A rule text far longer than the viewer.
 QDialog* Rules()
@@ -33,15 +34,22 @@ QDialog* Rules()
     return new TTablorHelp(nullptr, "Rules", ".\\HELP\\LONG.ENG");
 }
 
+QDialog* About()
+{
+    static AboutState state;
+    return new TAboutWindow(nullptr, state);
+}
+
 int RulesScrolled(QDialog& d)
 {
     return static_cast<TTablorHelp&>(d).list()->verticalScrollBar()->value();
 }
 
-TEST(HelpDialogKeys, RulesWorkFromTheKeyboard)
+TEST(HelpDialogKeys, RulesAndAboutWorkFromTheKeyboard)
 {
     const auto text = On<TTablorHelp>([](TTablorHelp& d) { return d.list(); });
     const auto ok = On<TTablorHelp>([](TTablorHelp& d) { return d.okButton(); });
+    const auto nothing = [](QDialog&) -> QWidget* { return nullptr; };
 
     const KeyCase cases[] = {
         {"rules: Page Down reads on", Rules, text, {PageDown}, Ends::Open, text,
@@ -61,6 +69,10 @@ TEST(HelpDialogKeys, RulesWorkFromTheKeyboard)
          }},
         {"rules: Enter closes", Rules, text, {Down, Enter}, Ends::Accepted},
         {"rules: Escape closes", Rules, text, {PageDown, Escape}, Ends::Rejected},
+        {"about: Enter closes as a click does", About, nothing, {Enter}, Ends::Accepted},
+        {"about: so does Space", About, nothing, {Space}, Ends::Accepted},
+        {"about: Escape closes", About, nothing, {Escape}, Ends::Rejected},
+        {"about: other keys do nothing", About, nothing, {Tab, Down}, Ends::Open},
     };
     for (const KeyCase& c : cases)
         Play(c);
