@@ -43,7 +43,6 @@ TBigStat::TBigStat(const PlayerRecord* player, int gameKind, QWidget* parent)
         addPage(TabName(tab), new TMainStat(TabBlock(*player, tab), pageParent()));
 
     showFirst(gameKind >= 0 && gameKind < StatisticsGameCount ? gameKind : 0);
-    tabs()->focusCurrentTab();
 }
 
 TMainStat* TBigStat::page(int tab) const { return qobject_cast<TMainStat*>(pageWidget(tab)); }

@@ -81,6 +81,17 @@ void TGraphControl::paintEvent(QPaintEvent*)
     for (const GraphLine& line : picture.cross)
         painter.drawLine(line.x1, line.y1, line.x2, line.y2);
 
+    // The keyboard's mark: a dotted line just inside the border, under the labels, once the keys
+    // are in use, so that a click alone leaves the picture as it was.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        const QRect client = ToQRect(picture.client);
+        if (client.width() > 6 && client.height() > 6) {
+            painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(client.adjusted(2, 2, -3, -3));
+        }
+    }
+
     painter.setPen(Qt::black);
     const int ascent = painter.fontMetrics().ascent();
     for (const GraphLabel& label : picture.labels)
@@ -103,10 +114,9 @@ void TGraphControl::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Left:
-        select(StepSelection(data_, -1));
-        break;
     case Qt::Key_Right:
-        select(StepSelection(data_, +1));
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        select(StepSelection(data_, event->key() == Qt::Key_Left ? -1 : +1));
         break;
     default:
         // Escape, Enter and the like belong to the dialog.

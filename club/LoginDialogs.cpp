@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionFrame>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -100,6 +102,28 @@ QFont clubListFont()
             return f;
     return alone;
 }
+
+// The help pane. Only Tab gives it the keyboard; then it wears the frame of a line edit with the
+// focus, for a text pane's own frame shows no focus in the usual styles.
+class HelpPane : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        const bool handled = QTextEdit::event(e);
+        if (e->type() == QEvent::Paint && hasFocus()) {
+            QPainter painter(this);
+            QStyleOptionFrame frame;
+            frame.initFrom(this);
+            frame.rect = frameRect();
+            frame.lineWidth = frameWidth();
+            style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &painter, this);
+        }
+        return handled;
+    }
+};
 
 } // namespace
 
@@ -246,14 +270,15 @@ TClubList::TClubList(QWidget* parent) : QDialog(parent)
     nameEdit_ = new QLineEdit(this);
     label_ = new QLabel(this);
     list_ = new QListWidget(this);
-    help_ = new QTextEdit(this);
+    help_ = new HelpPane(this);
     ok_ = new QPushButton(this);
     cancel_ = new QPushButton(this);
 
-    // The help pane only shows its text: it takes neither focus nor input, but is not greyed.
+    // The help pane only shows its text: it takes no input and is not greyed. It is longer than
+    // the pane, so Tab reaches it last and the keys scroll it; a click leaves the focus where it is.
     help_->setReadOnly(true);
     help_->setUndoRedoEnabled(false); // the text is replaced, never edited
-    help_->setFocusPolicy(Qt::NoFocus);
+    help_->setFocusPolicy(Qt::TabFocus);
     help_->setTextInteractionFlags(Qt::NoTextInteraction);
     help_->setAccessibleName(Tr("How to log in", "Как войти в клуб"));
     // Help text reads better in the desktop's proportional face than in the dialog's Courier; a
@@ -277,6 +302,7 @@ TClubList::TClubList(QWidget* parent) : QDialog(parent)
     setTabOrder(nameEdit_, list_);
     setTabOrder(list_, ok_);
     setTabOrder(ok_, cancel_);
+    setTabOrder(cancel_, help_);
 
     connect(list_, &QListWidget::itemSelectionChanged, this, &TClubList::pickMember);
     // The entry double-clicked is the one to log in with, whatever was selected before.

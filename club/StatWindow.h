@@ -1,7 +1,8 @@
 #pragma once
 // What the "Personal statistics" window and the "Glory hall" have in common: a non-modal window,
 // deleted when closed, with rows of tabs above a stack of pages (one per tab) and an OK button
-// centred below that closes it.
+// centred below that closes it. The window opens with the keyboard on the tab shown; Tab goes
+// from the tab into its page and on to OK, the arrows from tab to tab.
 
 #include <QDialog>
 
@@ -26,6 +27,8 @@ protected:
     QWidget* pageWidget(int tab) const;
     // Called once every page is added: from now on the tabs switch the pages; tab is shown first.
     void showFirst(int tab);
+
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void showTab(int tab);

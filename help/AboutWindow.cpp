@@ -4,6 +4,7 @@
 #include "core/Texts.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -92,6 +93,24 @@ void TAboutWindow::mousePressEvent(QMouseEvent* event)
         accept();
     else
         QDialog::mousePressEvent(event);
+}
+
+void TAboutWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The window holds no button: the keys that press one close it as the click does.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ShowAbout(QWidget* parent)

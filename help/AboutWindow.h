@@ -1,6 +1,6 @@
 #pragma once
 // The about box: cards flying out of the dark towards the viewer, the logo, and the title panel
-// turning between its two faces. A left click closes it.
+// turning between its two faces. A left click closes it, and so do Enter, Space and Escape.
 
 #include "help/AboutArt.h"
 #include "help/AboutState.h"
@@ -31,6 +31,7 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

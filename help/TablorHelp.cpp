@@ -10,8 +10,11 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <array>
 
@@ -37,6 +40,22 @@ QSize dialogUnits(const QFont& font, int across, int down)
     const QFontMetrics m(font);
     return {across * m.averageCharWidth() / 4, down * m.height() / 8};
 }
+
+// The line with the focus is marked once the keyboard is in use, as the style marks a focused
+// button, so that a reader with the mouse sees the text as it always was.
+class KeyboardFocusDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem shown(option);
+        if (!(shown.state & QStyle::State_KeyboardFocusChange))
+            shown.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, shown, index);
+    }
+};
 
 } // namespace
 
@@ -71,7 +90,7 @@ TTablorHelp::TTablorHelp(QWidget* parent, const QString& caption, const QString&
 
     list_ = new QListWidget(this);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
-    list_->setFocusPolicy(Qt::NoFocus);
+    list_->setItemDelegate(new KeyboardFocusDelegate(list_));
     list_->setUniformItemSizes(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list_->setAccessibleName(caption.left(CaptionMax));
@@ -95,6 +114,44 @@ TTablorHelp::TTablorHelp(QWidget* parent, const QString& caption, const QString&
     }
 
     fill();
+    list_->installEventFilter(this);
+    list_->setFocus();
+}
+
+bool TTablorHelp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != list_ || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    // The keys scroll the text at once, as a reader expects, rather than walk a line cursor
+    // down to the bottom of the page first; Enter and Escape go on to the dialog.
+    QScrollBar* const down = list_->verticalScrollBar();
+    QScrollBar* const across = list_->horizontalScrollBar();
+    switch (key->key()) {
+    case Qt::Key_Up: down->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case Qt::Key_Down: down->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case Qt::Key_PageUp: down->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case Qt::Key_PageDown:
+    case Qt::Key_Space: down->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    case Qt::Key_Home: down->triggerAction(QAbstractSlider::SliderToMinimum); break;
+    case Qt::Key_End: down->triggerAction(QAbstractSlider::SliderToMaximum); break;
+    case Qt::Key_Left: across->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case Qt::Key_Right: across->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    default: return false;
+    }
+    // The line at the top wears the list's focus mark, so the keyboard's place shows; marking it
+    // must not scroll the text back to the line's start.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    const QModelIndex top = list_->indexAt(QPoint(1, 1));
+    if (top.isValid()) {
+        const bool autoScroll = list_->hasAutoScroll();
+        list_->setAutoScroll(false);
+        list_->setCurrentIndex(top);
+        list_->setAutoScroll(autoScroll);
+    }
+    return true;
 }
 
 void TTablorHelp::fill()

@@ -1,6 +1,7 @@
 #pragma once
 // The rules viewer: one game's rule text in a list of lines set in a fixed-pitch font. It is not
-// modal, and any number of viewers may be open at once.
+// modal, and any number of viewers may be open at once. It opens with the keyboard on the text,
+// which the keys scroll as in a text viewer; Enter and Escape close it.
 
 #include <QDialog>
 #include <QString>
@@ -38,6 +39,9 @@ public:
     QStringList lines() const;
     QListWidget* list() const { return list_; }
     QPushButton* okButton() const { return ok_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fill();

@@ -5,6 +5,7 @@
 #include "core/Sound.h"
 #include "core/Texts.h"
 #include "table/CardArt.h"
+#include "table/CardChoiceKeys.h"
 #include "table/CardWindow.h"
 #include "table/ConfigTable.h"
 
@@ -40,6 +41,11 @@ TConfig::TConfig(QWidget* parent) : QDialog(parent)
     layout->setContentsMargins(10, 216, 10, 10);
     layout->addLayout(buttons);
     setFixedSize(10 + 75 * 4 + CardWidth + 10, 260);
+
+    // The backs are chosen from the keyboard as with the mouse; the dialog opens on the first.
+    auto* keys = new TCardChoiceKeys({cards_.begin(), cards_.end()}, 5,
+                                     [this](int i) { cards_[size_t(i)]->trigger(Click); }, this);
+    keys->focusCurrent();
 }
 
 // The backs lie on a piece of the table's felt, the background their rounded corners are drawn

@@ -167,6 +167,11 @@ TDeckSel::TDeckSel(QWidget* parent) : QDialog(parent)
     if (list_->count() > 0)
         list_->setCurrentRow(0);
     updatePreviews();
+    // The keyboard opens on the decks; with none to choose, on the standard deck.
+    if (list_->count() > 0)
+        list_->setFocus();
+    else
+        standard_->setFocus();
 }
 
 QString TDeckSel::selectedFolder() const

@@ -3,6 +3,7 @@
 #include "core/Ask.h"
 #include "core/Sound.h"
 #include "core/Texts.h"
+#include "table/CardChoiceKeys.h"
 #include "table/CardWindow.h"
 
 #include <QEvent>
@@ -71,6 +72,13 @@ TDrawCard::TDrawCard(QWidget* parent, std::vector<int> cards, bool lookOnly)
     ok_->setDefault(!lookOnly_);
     ok_->setVisible(!lookOnly_);
     applyLanguage();
+
+    // Choosing works from the keyboard too, and the dialog opens on the first card; a look
+    // at the stack has nothing to choose and opens on its Close button.
+    if (!lookOnly_ && !windows_.empty()) {
+        auto* keys = new TCardChoiceKeys(windows_, RowLength, [this](int i) { choose(i); }, this);
+        keys->focusCurrent();
+    }
 }
 
 int TDrawCard::AskDrawCard(QWidget* parent, const std::vector<int>& cards)
