@@ -73,11 +73,16 @@ TDrawCard::TDrawCard(QWidget* parent, std::vector<int> cards, bool lookOnly)
     ok_->setVisible(!lookOnly_);
     applyLanguage();
 
-    // Choosing works from the keyboard too, and the dialog opens on the first card; a look
-    // at the stack has nothing to choose and opens on its Close button.
-    if (!lookOnly_ && !windows_.empty()) {
-        auto* keys = new TCardChoiceKeys(windows_, RowLength, [this](int i) { choose(i); }, this);
-        keys->focusCurrent();
+    // Choosing works from the keyboard too, and the dialog opens on the first card. A look at
+    // the stack has nothing to choose and opens on its Close button; Tab leads from there to
+    // the cards, so that the keys read them one by one.
+    if (!windows_.empty()) {
+        std::function<void(int)> press;
+        if (!lookOnly_)
+            press = [this](int i) { choose(i); };
+        auto* keys = new TCardChoiceKeys(windows_, RowLength, std::move(press), this);
+        if (!lookOnly_)
+            keys->focusCurrent();
     }
 }
 

@@ -154,6 +154,11 @@ TEST(TableDialogKeys, EveryDialogWorksFromTheKeyboard)
         {"look at stack: opens on Close, Enter closes", LookOnly, drawCancel, {Enter},
          Ends::Rejected},
         {"look at stack: Escape closes", LookOnly, drawCancel, {Escape}, Ends::Rejected},
+        {"look at stack: Tab leads to the cards, read one by one; Space chooses nothing",
+         LookOnly, drawCancel, {Tab, Right, Right, Space}, Ends::Open, card(2),
+         [](QDialog&) { EXPECT_EQ(ChosenCard, -1); }},
+        {"look at stack: and on back to Close", LookOnly, drawCancel, {Tab, Right, Tab},
+         Ends::Open, drawCancel},
 
         // Select Deck.
         {"decks: Down picks the next deck, Enter uses it", [] { return DecksDialog(true); }, decks,
