@@ -186,21 +186,21 @@ void TCardWindow::syncAccessibility()
     if (now == announced_)
         return;
     const bool selectionChanged = now.highlighted != announced_.highlighted;
-    const bool nameChanged = announced_.pictureId != -2
-                             && (now.pictureId != announced_.pictureId
-                                 || now.faceUp != announced_.faceUp);
     announced_ = now;
-    setAccessibleName(accessibleText());
-    setAccessibleDescription(accessibleDescriptionText());
-    if (nameChanged && keyboardCursor_ && QAccessible::isActive()) {
-        // The card under the cursor turned or changed: said again, as a new focus would be.
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    // Each set tells a listening reader of a change, and a reader says the name and the
+    // description of the card under the cursor again whenever it is told: only what really
+    // changed is set. A card that turns under the cursor is so said with its new name.
+    const QString name = accessibleText();
+    if (name != accessibleName())
+        setAccessibleName(name);
+    const QString description = accessibleDescriptionText();
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
     if (selectionChanged && QAccessible::isActive()) {
-        QAccessible::State changed;
-        changed.selected = true;
-        QAccessibleStateChangeEvent event(this, changed);
+        // The platform bridges pass a selection on as a selection event; a state change of
+        // "selected" goes nowhere, and a reader would keep the card's old state.
+        QAccessibleEvent event(this, now.highlighted ? QAccessible::SelectionAdd
+                                                     : QAccessible::SelectionRemove);
         QAccessible::updateAccessibility(&event);
     }
 }
