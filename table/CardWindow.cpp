@@ -148,6 +148,16 @@ void TCardWindow::setPlace(const CardPlace& p)
 {
     if (p == place)
         return;
+    if (keyboardCursor_ && place.named()) {
+        // The card leaves the place the cursor rests on, and the cursor stays with the place;
+        // the table puts it back (here or on the card now there) when it follows the cursor.
+        // A reader keeps this card as its focus until then (Qt does not pass a lost focus
+        // on), and would say the card's new name as the one under the cursor: the card is
+        // renamed at its next paint, after the focus has moved on.
+        setKeyboardCursor(false);
+        renameAtPaint_ = true;
+        update();
+    }
     place = p;
     syncAccessibility();
 }
@@ -182,6 +192,8 @@ void TCardWindow::trigger(int event)
 
 void TCardWindow::syncAccessibility()
 {
+    if (renameAtPaint_)
+        return;
     const Shown now{pictureId, faceUp, highlighted, RusInterface != 0 ? 1 : 0, place};
     if (now == announced_)
         return;
@@ -208,6 +220,7 @@ void TCardWindow::syncAccessibility()
 void TCardWindow::paintEvent(QPaintEvent*)
 {
     // Games may change the fields and only ask for a repaint; the name follows the picture.
+    renameAtPaint_ = false;
     syncAccessibility();
     QPainter painter(this);
     DrawCard(painter, 0, 0, pictureId, faceUp, highlighted);

@@ -86,6 +86,17 @@ protected:
         return (a->text(QAccessible::Name) + " / " + a->text(QAccessible::Description))
             .toStdString();
     }
+    // The table's windows a reader would take for the focus: the cursor's alone, also when
+    // the card under it has just left for another place.
+    std::vector<QWidget*> focusedWindows() const
+    {
+        std::vector<QWidget*> focused;
+        for (QWidget* w : game->findChildren<QWidget*>())
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+                a && a->state().focused)
+                focused.push_back(w);
+        return focused;
+    }
     // Tab until the cursor rests on the window at `spot`.
     void tabTo(CardSpot spot)
     {
@@ -138,6 +149,7 @@ TEST_F(KlondikeKeyboard, KeysAndTheClicksTheyMake)
         press(c.key, c.mods);
         SCOPED_TRACE(QKeySequence(c.key | c.mods).toString().toStdString());
         EXPECT_EQ(cursor(), c.cursor);
+        EXPECT_EQ(focusedWindows(), std::vector<QWidget*>({game->keyboardCursor()}));
         EXPECT_EQ(game->score(), c.score);
         EXPECT_EQ(int(game->rules().table().talon.waste.size()), c.wasteCards) << game->dump();
     }
