@@ -931,6 +931,17 @@ bool TGameWindow::event(QEvent* event)
             return true;
         }
     }
+    if (event->type() == QEvent::FocusIn && cursorShown_ && QAccessible::isActive()) {
+        // The table has the keys again (a menu or a dialog closed). Qt tells the reader of the
+        // table itself once this event is handled; the card or button under the cursor is
+        // where the player is, and is told of after that.
+        QTimer::singleShot(0, this, [this] {
+            if (cursorShown_ && cursor_.widget && cursor_.widget->isVisible() && hasFocus()) {
+                QAccessibleEvent focus(cursor_.widget, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            }
+        });
+    }
     return QWidget::event(event);
 }
 
