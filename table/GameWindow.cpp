@@ -3,6 +3,7 @@
 #include "club/Club.h"
 #include "club/PlayerRecord.h"
 #include "core/Clock.h"
+#include "core/GameList.h"
 #include "core/Paths.h"
 #include "core/Settings.h"
 #include "core/Sound.h"
@@ -39,7 +40,9 @@ TGameWindow::TGameWindow(QWidget* parent, const GameInfo& info)
     : QWidget(parent), info_(info), runner_(this)
 {
     setWindowTitle(info_.title);
-    setAccessibleName(info_.title);
+    // Named as the menus name the game: the title, in Russian the game's Russian name.
+    const GameEntry* game = GameOfKind(info_.kind);
+    setAccessibleName(Tr(info_.title, game ? QString::fromUtf8(game->tab.russian) : info_.title));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus); // the table's keys
     setGeometry(parent ? parent->rect() : QRect(0, 0, 640, 480));

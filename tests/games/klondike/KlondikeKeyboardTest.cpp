@@ -229,6 +229,9 @@ TEST_F(KlondikeKeyboard, AWholeGameWonFromTheKeyboardAloneAndTheWinIsSeen)
     EXPECT_EQ(game->winLine(), nullptr);
     EXPECT_FALSE(game->keyboardCursorShown());
     EXPECT_EQ(cursor(), QString::fromUtf8("Карта рубашкой вверх / Колода").toStdString());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(game.data())->text(QAccessible::Name),
+              QString::fromUtf8("Косынка"))
+        << "the table is named in the interface language";
 }
 
 } // namespace
