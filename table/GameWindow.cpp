@@ -16,6 +16,7 @@
 #include "table/TableWidgets.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -31,6 +32,21 @@
 namespace {
 
 std::optional<std::vector<int>> presetDeck;
+
+// A reader says the win line the moment it shows, as it says a notification.
+class WinLineAccessible : public QAccessibleWidget {
+public:
+    explicit WinLineAccessible(QWidget* line) : QAccessibleWidget(line, QAccessible::Notification)
+    {
+    }
+};
+
+QAccessibleInterface* winLineAccessibleFactory(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("QLabel") && object->objectName() == QLatin1String("WinLine"))
+        return new WinLineAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
 
 } // namespace
 
@@ -1018,6 +1034,11 @@ void TGameWindow::keyPressEvent(QKeyEvent* event)
 void TGameWindow::showWinLine()
 {
     if (!winLine_) {
+        static const bool factoryInstalled = [] {
+            QAccessible::installFactory(winLineAccessibleFactory);
+            return true;
+        }();
+        (void)factoryInstalled;
         winLine_ = new QLabel(this);
         winLine_->setObjectName(QStringLiteral("WinLine"));
         winLine_->setAttribute(Qt::WA_TransparentForMouseEvents); // play goes on under it

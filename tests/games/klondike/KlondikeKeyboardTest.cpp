@@ -219,6 +219,10 @@ TEST_F(KlondikeKeyboard, AWholeGameWonFromTheKeyboardAloneAndTheWinIsSeen)
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(line->isVisible());
     EXPECT_EQ(line->text(), "You won!");
+    QAccessibleInterface* said = QAccessible::queryAccessibleInterface(line);
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->role(), QAccessible::Notification) << "a reader says it as it shows";
+    EXPECT_EQ(said->text(QAccessible::Name), "You won!");
     EXPECT_TRUE(line->testAttribute(Qt::WA_TransparentForMouseEvents)) << "play is not blocked";
     EXPECT_TRUE(game->rect().contains(line->geometry()));
 
