@@ -231,8 +231,10 @@ void TGameWindow::sync()
     }
     view_ = std::move(next);
     score_ = rulesScore();
-    checkWin();
+    // The cursor first: a reader told of the win line and then of a new focus would cut the
+    // win short for the card.
     followCursor();
+    checkWin();
 }
 
 void TGameWindow::syncButtons(const std::vector<ButtonSpec>& next)

@@ -12,10 +12,12 @@
 #include "TestSupport.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace game_test;
 
@@ -45,6 +47,23 @@ std::vector<int> SuitedDeck()
             deck[21 - 3 * g + k] = stock[3 * g + k];
     return deck;
 }
+
+// Notes, as the win line shows, whether the keyboard cursor already rests where the last move
+// left it: a reader told of a new focus after the win would cut the win short.
+struct WinLineShowProbe : QObject {
+    std::function<QWidget*()> cursor;
+    bool shown = false;
+    bool cursorPlaced = false;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == "WinLine" && !shown) {
+            shown = true;
+            auto* card = qobject_cast<TCardWindow*>(cursor());
+            cursorPlaced = card && card->hasKeyboardCursor();
+        }
+        return false;
+    }
+};
 
 class KlondikeKeyboard : public ::testing::Test {
 protected:
@@ -202,6 +221,9 @@ TEST_F(KlondikeKeyboard, AWholeGameWonFromTheKeyboardAloneAndTheWinIsSeen)
             ASSERT_EQ(game->score(), before + 1) << game->dump();
         }
     }
+    WinLineShowProbe probe;
+    probe.cursor = [this] { return game->keyboardCursor(); };
+    qApp->installEventFilter(&probe);
     for (int column : {4, 3, 2, 0, 6, 5, 1}) {
         while (!game->rules().table().columns[column].empty()) {
             const int slot = KlondikeRules::lastSlot(game->rules().table(), column);
@@ -215,6 +237,9 @@ TEST_F(KlondikeKeyboard, AWholeGameWonFromTheKeyboardAloneAndTheWinIsSeen)
         }
     }
     ASSERT_TRUE(game->gameOver());
+    qApp->removeEventFilter(&probe);
+    EXPECT_TRUE(probe.shown);
+    EXPECT_TRUE(probe.cursorPlaced) << "the cursor moves on before the win line shows";
     QLabel* line = game->winLine();
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(line->isVisible());
