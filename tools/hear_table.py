@@ -11,9 +11,11 @@
 #   /usr/bin/python3 tools/hear_table.py listen > heard.txt &   # what a reader is told
 #   /usr/bin/python3 tools/hear_table.py tree                   # the accessible tree, once
 #
-# listen prints one line per event: the event, then the object as a reader says it (role,
-# name, description, states). --app NAME (default tablora) keeps to one program; --seconds N
-# stops after N seconds. tree prints the program's windows and everything in them.
+# listen prints one line per event: the event, then the object as a reader says it (#number,
+# role, name, description, states). The object is asked when the line is printed, which may
+# be a little after the event: a name or state shown can already be a later one. --app NAME
+# (default tablora, '' for every program) keeps to one program; --seconds N stops after N
+# seconds. tree prints the program's windows and everything in them.
 
 import argparse
 import signal
