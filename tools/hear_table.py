@@ -145,6 +145,7 @@ def main():
     parser.add_argument("--seconds", type=int, default=0, help="listen: stop after this long")
     parser.add_argument("--depth", type=int, default=12, help="tree: how deep to go")
     args = parser.parse_args()
+    signal.signal(signal.SIGPIPE, signal.SIG_DFL)  # quiet when piped into head
     if args.what == "listen":
         listen(args)
         return 0
