@@ -148,6 +148,16 @@ void TCardWindow::setPlace(const CardPlace& p)
 {
     if (p == place)
         return;
+    if (keyboardCursor_ && place.named()) {
+        // The card leaves the place the cursor rests on, and the cursor stays with the place;
+        // the table puts it back (here or on the card now there) when it follows the cursor.
+        // A reader keeps this card as its focus until then (Qt does not pass a lost focus
+        // on), and would say the card's new name as the one under the cursor: the card is
+        // renamed at its next paint, after the focus has moved on.
+        setKeyboardCursor(false);
+        renameAtPaint_ = true;
+        update();
+    }
     place = p;
     syncAccessibility();
 }
@@ -182,25 +192,27 @@ void TCardWindow::trigger(int event)
 
 void TCardWindow::syncAccessibility()
 {
+    if (renameAtPaint_)
+        return;
     const Shown now{pictureId, faceUp, highlighted, RusInterface != 0 ? 1 : 0, place};
     if (now == announced_)
         return;
     const bool selectionChanged = now.highlighted != announced_.highlighted;
-    const bool nameChanged = announced_.pictureId != -2
-                             && (now.pictureId != announced_.pictureId
-                                 || now.faceUp != announced_.faceUp);
     announced_ = now;
-    setAccessibleName(accessibleText());
-    setAccessibleDescription(accessibleDescriptionText());
-    if (nameChanged && keyboardCursor_ && QAccessible::isActive()) {
-        // The card under the cursor turned or changed: said again, as a new focus would be.
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    // Each set tells a listening reader of a change, and a reader says the name and the
+    // description of the card under the cursor again whenever it is told: only what really
+    // changed is set. A card that turns under the cursor is so said with its new name.
+    const QString name = accessibleText();
+    if (name != accessibleName())
+        setAccessibleName(name);
+    const QString description = accessibleDescriptionText();
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
     if (selectionChanged && QAccessible::isActive()) {
-        QAccessible::State changed;
-        changed.selected = true;
-        QAccessibleStateChangeEvent event(this, changed);
+        // The platform bridges pass a selection on as a selection event; a state change of
+        // "selected" goes nowhere, and a reader would keep the card's old state.
+        QAccessibleEvent event(this, now.highlighted ? QAccessible::SelectionAdd
+                                                     : QAccessible::SelectionRemove);
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -208,6 +220,7 @@ void TCardWindow::syncAccessibility()
 void TCardWindow::paintEvent(QPaintEvent*)
 {
     // Games may change the fields and only ask for a repaint; the name follows the picture.
+    renameAtPaint_ = false;
     syncAccessibility();
     QPainter painter(this);
     DrawCard(painter, 0, 0, pictureId, faceUp, highlighted);

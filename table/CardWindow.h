@@ -36,6 +36,8 @@ public:
     void move(int ax, int ay);
     void move(const QPoint& p) { move(p.x(), p.y()); }
 
+    // A card that leaves a named place loses the keyboard cursor's mark: the cursor belongs to
+    // the place, and the table marks the card it lands on when it follows the cursor.
     void setPlace(const CardPlace& place);
 
     // The keyboard cursor: a frame drawn round the card; assistive technology sees the card
@@ -74,6 +76,7 @@ private:
         bool operator==(const Shown&) const = default;
     } announced_;
     bool keyboardCursor_ = false;
+    bool renameAtPaint_ = false; // left its place under the cursor: told at the next paint
 };
 
 // The keyboard cursor's frame round `r`, as a card window and a table button draw it.

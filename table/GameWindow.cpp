@@ -3,6 +3,7 @@
 #include "club/Club.h"
 #include "club/PlayerRecord.h"
 #include "core/Clock.h"
+#include "core/GameList.h"
 #include "core/Paths.h"
 #include "core/Settings.h"
 #include "core/Sound.h"
@@ -15,6 +16,7 @@
 #include "table/TableWidgets.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -31,6 +33,21 @@ namespace {
 
 std::optional<std::vector<int>> presetDeck;
 
+// A reader says the win line the moment it shows, as it says a notification.
+class WinLineAccessible : public QAccessibleWidget {
+public:
+    explicit WinLineAccessible(QWidget* line) : QAccessibleWidget(line, QAccessible::Notification)
+    {
+    }
+};
+
+QAccessibleInterface* winLineAccessibleFactory(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("QLabel") && object->objectName() == QLatin1String("WinLine"))
+        return new WinLineAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 void PresetNextDeck(std::vector<int> deck) { presetDeck = std::move(deck); }
@@ -39,7 +56,9 @@ TGameWindow::TGameWindow(QWidget* parent, const GameInfo& info)
     : QWidget(parent), info_(info), runner_(this)
 {
     setWindowTitle(info_.title);
-    setAccessibleName(info_.title);
+    // Named as the menus name the game: the title, in Russian the game's Russian name.
+    const GameEntry* game = GameOfKind(info_.kind);
+    setAccessibleName(Tr(info_.title, game ? QString::fromUtf8(game->tab.russian) : info_.title));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus); // the table's keys
     setGeometry(parent ? parent->rect() : QRect(0, 0, 640, 480));
@@ -212,8 +231,10 @@ void TGameWindow::sync()
     }
     view_ = std::move(next);
     score_ = rulesScore();
-    checkWin();
+    // The cursor first: a reader told of the win line and then of a new focus would cut the
+    // win short for the card.
     followCursor();
+    checkWin();
 }
 
 void TGameWindow::syncButtons(const std::vector<ButtonSpec>& next)
@@ -936,6 +957,17 @@ bool TGameWindow::event(QEvent* event)
             return true;
         }
     }
+    if (event->type() == QEvent::FocusIn && cursorShown_ && QAccessible::isActive()) {
+        // The table has the keys again (a menu or a dialog closed). Qt tells the reader of the
+        // table itself once this event is handled; the card or button under the cursor is
+        // where the player is, and is told of after that.
+        QTimer::singleShot(0, this, [this] {
+            if (cursorShown_ && cursor_.widget && cursor_.widget->isVisible() && hasFocus()) {
+                QAccessibleEvent focus(cursor_.widget, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            }
+        });
+    }
     return QWidget::event(event);
 }
 
@@ -1009,6 +1041,11 @@ void TGameWindow::keyPressEvent(QKeyEvent* event)
 void TGameWindow::showWinLine()
 {
     if (!winLine_) {
+        static const bool factoryInstalled = [] {
+            QAccessible::installFactory(winLineAccessibleFactory);
+            return true;
+        }();
+        (void)factoryInstalled;
         winLine_ = new QLabel(this);
         winLine_->setObjectName(QStringLiteral("WinLine"));
         winLine_->setAttribute(Qt::WA_TransparentForMouseEvents); // play goes on under it

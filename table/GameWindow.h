@@ -97,7 +97,8 @@ class TSolStatic;
 
 struct GameInfo {
     int kind = 0;        // the game's own GameKind
-    QString title;       // window title ("Klondike"), the table's accessible name
+    QString title;       // window title ("Klondike"), the table's accessible name (in Russian
+                         // the game's Russian name)
     QRect scoreLabel;    // places of the score and time labels in the game window
     QRect timeLabel;
     bool storesTourScoreOnClose = true; // the destroy handler writes TourScores

@@ -3,12 +3,64 @@
 #include "table/CardWindow.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionButton>
 
+namespace {
+
+// The button never takes Qt's focus (the table keeps the keys), so the focus a reader is told
+// of is the keyboard cursor's, as on a card window; pressing it is the cursor's Enter.
+class TableButtonAccessible : public QAccessibleWidget {
+public:
+    explicit TableButtonAccessible(TTableButton* button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        const auto* button = static_cast<const TTableButton*>(widget());
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        s.focused = button->hasKeyboardCursor();
+        s.pressed = button->isDown();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        const auto* button = static_cast<const TTableButton*>(widget());
+        if (!button->isEnabled() || button->isHidden())
+            return {};
+        return {pressAction()};
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && actionNames().contains(name))
+            static_cast<TTableButton*>(widget())->click();
+    }
+};
+
+QAccessibleInterface* tableButtonAccessibleFactory(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("TTableButton"))
+        if (auto* button = qobject_cast<TTableButton*>(object))
+            return new TableButtonAccessible(button);
+    return nullptr;
+}
+
+} // namespace
+
 TTableButton::TTableButton(QWidget* parent, const ButtonSpec& button) : QAbstractButton(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(tableButtonAccessibleFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     setFocusPolicy(Qt::NoFocus); // the table's keys stay with the game
     apply(button);
     show();
@@ -38,8 +90,15 @@ void TTableButton::setKeyboardCursor(bool on)
         return;
     keyboardCursor_ = on;
     update();
-    if (on && QAccessible::isActive()) {
+    if (!QAccessible::isActive())
+        return;
+    if (on) {
         QAccessibleEvent event(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessible::State changed;
+        changed.focused = true;
+        QAccessibleStateChangeEvent event(this, changed);
         QAccessible::updateAccessibility(&event);
     }
 }

@@ -21,7 +21,8 @@ public:
     // The picture as it is painted: white shown in the button's face colour.
     QPixmap face() const;
 
-    // The keyboard cursor rests on the button: its frame is drawn round it.
+    // The keyboard cursor rests on the button: its frame is drawn round it, and assistive
+    // technology sees the button as the one with the focus.
     void setKeyboardCursor(bool on);
     bool hasKeyboardCursor() const { return keyboardCursor_; }
 

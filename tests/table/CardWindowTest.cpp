@@ -264,4 +264,34 @@ TEST_F(CardWindowTest, ScreenReaderSeesFieldsChangedWithoutARepaint)
     EXPECT_EQ(spoken(card).name, "King of spades");
 }
 
+// The keyboard cursor belongs to a place, not to the card that lies there: a card that leaves
+// its place gives the mark up, and what it has become is told after it has been painted, once
+// the table has moved the focus on; a reader asking at once hears the truth all the same.
+TEST_F(CardWindowTest, ACardThatLeavesItsPlaceUnderTheCursorGivesTheCursorUp)
+{
+    card->setPlace({"Column", "Столбец", 2});
+    card->repaint();
+    card->setKeyboardCursor(true);
+    card->pictureId = 50;
+    card->setPlace({"Foundation", "База", 1});
+    card->refresh();
+    EXPECT_FALSE(card->hasKeyboardCursor());
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(card)->state().focused);
+    EXPECT_EQ(spoken(card).name, "Queen of spades");
+    EXPECT_EQ(spoken(card).description, "Foundation 1");
+    EXPECT_EQ(card->accessibleName(), "6 of clubs") << "told only after the next paint";
+    card->repaint();
+    EXPECT_EQ(card->accessibleName(), "Queen of spades");
+    EXPECT_EQ(card->accessibleDescription(), "Foundation 1");
+
+    // Without the cursor, or turned where it lies, it is told at once.
+    card->setPlace({"Column", "Столбец", 3});
+    EXPECT_EQ(card->accessibleDescription(), "Column 3");
+    card->setKeyboardCursor(true);
+    card->faceUp = false;
+    card->refresh();
+    EXPECT_TRUE(card->hasKeyboardCursor());
+    EXPECT_EQ(card->accessibleName(), "Face-down card");
+}
+
 } // namespace

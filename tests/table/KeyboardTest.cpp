@@ -119,6 +119,16 @@ protected:
                 + (description.isEmpty() ? QString() : " / " + description))
             .toStdString();
     }
+    // The table's windows a reader would take for the focus.
+    std::vector<QWidget*> focusedWindows() const
+    {
+        std::vector<QWidget*> focused;
+        for (QWidget* w : game->findChildren<QWidget*>())
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+                a && a->state().focused)
+                focused.push_back(w);
+        return focused;
+    }
 
     QWidget client;
     QPointer<TLogGame> game;
@@ -297,6 +307,35 @@ TEST_F(KeyboardTest, AssistiveTechnologyHearsTheCursorCardAsTheFocus)
     SetHighlight(qobject_cast<TCardWindow*>(card), true);
     EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8("Карта рубашкой вверх"));
     EXPECT_EQ(a->text(QAccessible::Description), QString::fromUtf8("Столбец 1, выбрана"));
+}
+
+// A table button never takes Qt's focus (the table keeps the keys): a reader is told of the
+// cursor's focus on it as on a card, and its press is the cursor's Enter.
+TEST_F(KeyboardTest, ATableButtonUnderTheCursorIsTheFocusAsACardIs)
+{
+    press(Qt::Key_Tab); // from the stock, laid last, to the button
+    auto* shuffle = qobject_cast<TTableButton*>(game->keyboardCursor());
+    ASSERT_NE(shuffle, nullptr);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(shuffle);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    EXPECT_EQ(a->text(QAccessible::Name), "Shuffle");
+    EXPECT_TRUE(a->state().focusable);
+    EXPECT_TRUE(a->state().focused);
+    EXPECT_EQ(focusedWindows(), std::vector<QWidget*>({shuffle}));
+
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(a->state().focused);
+    EXPECT_EQ(focusedWindows(), std::vector<QWidget*>({game->keyboardCursor()}));
+
+    ASSERT_NE(a->actionInterface(), nullptr);
+    EXPECT_EQ(a->actionInterface()->actionNames(),
+              QStringList({QAccessibleActionInterface::pressAction()}));
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    game_test::Settle(*game);
+    EXPECT_EQ(game->rules().log, std::vector<Event>({{LogRules::ButtonPile, 7, Click}}));
+    shuffle->setEnabled(false);
+    EXPECT_TRUE(a->actionInterface()->actionNames().isEmpty());
 }
 
 TEST_F(KeyboardTest, ACardOffersItsClicksToAssistiveTechnology)

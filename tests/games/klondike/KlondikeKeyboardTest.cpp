@@ -12,10 +12,12 @@
 #include "TestSupport.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace game_test;
 
@@ -45,6 +47,23 @@ std::vector<int> SuitedDeck()
             deck[21 - 3 * g + k] = stock[3 * g + k];
     return deck;
 }
+
+// Notes, as the win line shows, whether the keyboard cursor already rests where the last move
+// left it: a reader told of a new focus after the win would cut the win short.
+struct WinLineShowProbe : QObject {
+    std::function<QWidget*()> cursor;
+    bool shown = false;
+    bool cursorPlaced = false;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == "WinLine" && !shown) {
+            shown = true;
+            auto* card = qobject_cast<TCardWindow*>(cursor());
+            cursorPlaced = card && card->hasKeyboardCursor();
+        }
+        return false;
+    }
+};
 
 class KlondikeKeyboard : public ::testing::Test {
 protected:
@@ -85,6 +104,17 @@ protected:
             return "none";
         return (a->text(QAccessible::Name) + " / " + a->text(QAccessible::Description))
             .toStdString();
+    }
+    // The table's windows a reader would take for the focus: the cursor's alone, also when
+    // the card under it has just left for another place.
+    std::vector<QWidget*> focusedWindows() const
+    {
+        std::vector<QWidget*> focused;
+        for (QWidget* w : game->findChildren<QWidget*>())
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+                a && a->state().focused)
+                focused.push_back(w);
+        return focused;
     }
     // Tab until the cursor rests on the window at `spot`.
     void tabTo(CardSpot spot)
@@ -138,6 +168,7 @@ TEST_F(KlondikeKeyboard, KeysAndTheClicksTheyMake)
         press(c.key, c.mods);
         SCOPED_TRACE(QKeySequence(c.key | c.mods).toString().toStdString());
         EXPECT_EQ(cursor(), c.cursor);
+        EXPECT_EQ(focusedWindows(), std::vector<QWidget*>({game->keyboardCursor()}));
         EXPECT_EQ(game->score(), c.score);
         EXPECT_EQ(int(game->rules().table().talon.waste.size()), c.wasteCards) << game->dump();
     }
@@ -190,6 +221,9 @@ TEST_F(KlondikeKeyboard, AWholeGameWonFromTheKeyboardAloneAndTheWinIsSeen)
             ASSERT_EQ(game->score(), before + 1) << game->dump();
         }
     }
+    WinLineShowProbe probe;
+    probe.cursor = [this] { return game->keyboardCursor(); };
+    qApp->installEventFilter(&probe);
     for (int column : {4, 3, 2, 0, 6, 5, 1}) {
         while (!game->rules().table().columns[column].empty()) {
             const int slot = KlondikeRules::lastSlot(game->rules().table(), column);
@@ -203,10 +237,17 @@ TEST_F(KlondikeKeyboard, AWholeGameWonFromTheKeyboardAloneAndTheWinIsSeen)
         }
     }
     ASSERT_TRUE(game->gameOver());
+    qApp->removeEventFilter(&probe);
+    EXPECT_TRUE(probe.shown);
+    EXPECT_TRUE(probe.cursorPlaced) << "the cursor moves on before the win line shows";
     QLabel* line = game->winLine();
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(line->isVisible());
     EXPECT_EQ(line->text(), "You won!");
+    QAccessibleInterface* said = QAccessible::queryAccessibleInterface(line);
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->role(), QAccessible::Notification) << "a reader says it as it shows";
+    EXPECT_EQ(said->text(QAccessible::Name), "You won!");
     EXPECT_TRUE(line->testAttribute(Qt::WA_TransparentForMouseEvents)) << "play is not blocked";
     EXPECT_TRUE(game->rect().contains(line->geometry()));
 
@@ -217,6 +258,9 @@ TEST_F(KlondikeKeyboard, AWholeGameWonFromTheKeyboardAloneAndTheWinIsSeen)
     EXPECT_EQ(game->winLine(), nullptr);
     EXPECT_FALSE(game->keyboardCursorShown());
     EXPECT_EQ(cursor(), QString::fromUtf8("Карта рубашкой вверх / Колода").toStdString());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(game.data())->text(QAccessible::Name),
+              QString::fromUtf8("Косынка"))
+        << "the table is named in the interface language";
 }
 
 } // namespace
