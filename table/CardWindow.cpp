@@ -40,9 +40,9 @@ public:
         const auto* card = static_cast<const TCardWindow*>(widget());
         QAccessible::State s = QAccessibleWidget::state();
         s.selectable = true;
-        s.selected = card->highlighted;
+        s.selected = card->highlighted && !card->peeking();
         s.focusable = true;
-        s.focused = card->hasKeyboardCursor();
+        s.focused = card->hasKeyboardCursor() || card->peeking();
         return s;
     }
 
@@ -132,7 +132,7 @@ QString TCardWindow::accessibleText() const { return CardName(pictureId, faceUp)
 
 QString TCardWindow::accessibleSelectionText() const
 {
-    return highlighted ? Tr("selected", "выбрана") : QString();
+    return highlighted && !peeking_ ? Tr("selected", "выбрана") : QString();
 }
 
 QString TCardWindow::accessibleDescriptionText() const
@@ -182,6 +182,27 @@ void TCardWindow::setKeyboardCursor(bool on)
     }
 }
 
+void TCardWindow::setPeeking(bool on)
+{
+    if (on == peeking_)
+        return;
+    peeking_ = on;
+    highlighted = on;
+    refresh();
+    // The card under the keyboard cursor is the focus already: nothing new to tell.
+    if (!QAccessible::isActive() || keyboardCursor_)
+        return;
+    if (on) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessible::State changed;
+        changed.focused = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 bool TCardWindow::reacts() const { return callback && isEnabled() && !isHidden(); }
 
 void TCardWindow::trigger(int event)
@@ -194,7 +215,8 @@ void TCardWindow::syncAccessibility()
 {
     if (renameAtPaint_)
         return;
-    const Shown now{pictureId, faceUp, highlighted, RusInterface != 0 ? 1 : 0, place};
+    const Shown now{pictureId, faceUp, highlighted && !peeking_, RusInterface != 0 ? 1 : 0,
+                    place};
     if (now == announced_)
         return;
     const bool selectionChanged = now.highlighted != announced_.highlighted;

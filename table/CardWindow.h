@@ -45,6 +45,11 @@ public:
     void setKeyboardCursor(bool on);
     bool hasKeyboardCursor() const { return keyboardCursor_; }
 
+    // A peek's flash: the card shows inverted, as a selected card does, but a reader takes it
+    // for the card looked at (the focus, said with its name and place), not for a selection.
+    void setPeeking(bool on);
+    bool peeking() const { return peeking_; }
+
     // What a mouse press or double click reports, from a key or assistive technology: the
     // callback with `event`, dropped while a move runs, as the mouse is.
     void trigger(int event);
@@ -76,6 +81,7 @@ private:
         bool operator==(const Shown&) const = default;
     } announced_;
     bool keyboardCursor_ = false;
+    bool peeking_ = false;
     bool renameAtPaint_ = false; // left its place under the cursor: told at the next paint
 };
 

@@ -488,14 +488,16 @@ std::vector<TGameWindow::Step> TGameWindow::flashSteps(CardSpot spot)
                 if (!*card)
                     return 0;
                 (*card)->raise(); // shown whole over the cards below it until the peek ends
-                SetHighlight(*card, true);
+                (*card)->setPeeking(true);
                 PlaySoundFile("select.wav");
                 return FlashOnMs;
             },
-            [card] {
+            [this, card] {
                 if (!*card)
                     return 0;
-                SetHighlight(*card, false);
+                (*card)->setPeeking(false);
+                if (*card != cursor_.widget)
+                    announceCursor(); // a reader is back where the keyboard is
                 return FlashOffMs;
             },
             [this] {
@@ -749,6 +751,14 @@ std::vector<TGameWindow::CursorTarget> TGameWindow::cursorTargets() const
 
 void TGameWindow::restartKeyboardCursor() { cursor_.placed = false; }
 
+void TGameWindow::announceCursor()
+{
+    if (cursorShown_ && cursor_.widget && cursor_.widget->isVisible() && QAccessible::isActive()) {
+        QAccessibleEvent focus(cursor_.widget, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
 void TGameWindow::setCursorTo(const CursorTarget& target)
 {
     if (cursor_.widget && cursor_.widget != target.widget)
@@ -962,10 +972,8 @@ bool TGameWindow::event(QEvent* event)
         // table itself once this event is handled; the card or button under the cursor is
         // where the player is, and is told of after that.
         QTimer::singleShot(0, this, [this] {
-            if (cursorShown_ && cursor_.widget && cursor_.widget->isVisible() && hasFocus()) {
-                QAccessibleEvent focus(cursor_.widget, QAccessible::Focus);
-                QAccessible::updateAccessibility(&focus);
-            }
+            if (hasFocus())
+                announceCursor();
         });
     }
     return QWidget::event(event);

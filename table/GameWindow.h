@@ -266,6 +266,7 @@ private:
     void followCursor();              // after the table changed
     void setCursorTo(const CursorTarget& target);
     void clearCursor();
+    void announceCursor();            // a reader is told of the cursor's window as the focus
     void moveCursor(int key);         // an arrow
     void stepCursor(int delta);       // Tab, Shift+Tab
     void pressCursor(int event);

@@ -92,7 +92,16 @@ TEST_F(FreeCellKeyboard, PeekAndSendUpFromTheKeyboard)
     // Shift+F10 on a covered card: the right click's peek, four flashes of that very card.
     TCardWindow* six = qobject_cast<TCardWindow*>(game->keyboardCursor());
     int flashes = 0;
-    BusyProbe probe(*game, [&] { flashes += six->highlighted ? 1 : 0; });
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(six);
+    BusyProbe probe(*game, [&] {
+        if (!six->highlighted)
+            return;
+        ++flashes;
+        // Shown inverted, but to a reader the card looked at, not a selection.
+        EXPECT_TRUE(heard->state().focused);
+        EXPECT_FALSE(heard->state().selected);
+        EXPECT_EQ(heard->text(QAccessible::Description), "Column 5");
+    });
     testing_support::Sounds().clear();
     const FreeCellRules before = game->rules();
     press(Qt::Key_F10, Qt::ShiftModifier);
