@@ -168,18 +168,7 @@ void TCardWindow::setKeyboardCursor(bool on)
         return;
     keyboardCursor_ = on;
     update();
-    if (!QAccessible::isActive())
-        return;
-    if (on) {
-        // The reader says the card, its place and whether it is selected.
-        QAccessibleEvent event(this, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    } else {
-        QAccessible::State changed;
-        changed.focused = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+    TellFocus(this, on); // the reader says the card, its place and whether it is selected
 }
 
 void TCardWindow::setPeeking(bool on)
@@ -190,17 +179,8 @@ void TCardWindow::setPeeking(bool on)
     highlighted = on;
     refresh();
     // The card under the keyboard cursor is the focus already: nothing new to tell.
-    if (!QAccessible::isActive() || keyboardCursor_)
-        return;
-    if (on) {
-        QAccessibleEvent event(this, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    } else {
-        QAccessible::State changed;
-        changed.focused = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+    if (!keyboardCursor_)
+        TellFocus(this, on);
 }
 
 bool TCardWindow::reacts() const { return callback && isEnabled() && !isHidden(); }
@@ -312,6 +292,21 @@ void SetHighlight(TCardWindow* card, bool on)
         return;
     card->highlighted = on;
     card->refresh();
+}
+
+void TellFocus(QWidget* widget, bool gained)
+{
+    if (!widget || !QAccessible::isActive())
+        return;
+    if (gained) {
+        QAccessibleEvent event(widget, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessible::State changed;
+        changed.focused = true;
+        QAccessibleStateChangeEvent event(widget, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 bool AnimateCard(int x0, int y0, int x1, int y1, TCardWindow* card)

@@ -97,4 +97,9 @@ void SetHighlight(TCardWindow* card, bool on);
 // (0..1000) after each. FrameCount and FrameDelay are read once at the start. Card clicks are
 // shut out meanwhile. Returns false when the card window was destroyed while the slide let the
 // event loop run (the caller must then not touch it), or when there was no card.
+// Tells a listening screen reader that `widget` took the keyboard focus (it says the widget) or
+// gave it up. The table's card windows and buttons hold the focus this way, for the table
+// itself keeps Qt's keyboard focus.
+void TellFocus(QWidget* widget, bool gained);
+
 bool AnimateCard(int x0, int y0, int x1, int y1, TCardWindow* card);

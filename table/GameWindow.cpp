@@ -753,10 +753,8 @@ void TGameWindow::restartKeyboardCursor() { cursor_.placed = false; }
 
 void TGameWindow::announceCursor()
 {
-    if (cursorShown_ && cursor_.widget && cursor_.widget->isVisible() && QAccessible::isActive()) {
-        QAccessibleEvent focus(cursor_.widget, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
+    if (cursorShown_ && cursor_.widget && cursor_.widget->isVisible())
+        TellFocus(cursor_.widget, true);
 }
 
 void TGameWindow::setCursorTo(const CursorTarget& target)

@@ -90,17 +90,7 @@ void TTableButton::setKeyboardCursor(bool on)
         return;
     keyboardCursor_ = on;
     update();
-    if (!QAccessible::isActive())
-        return;
-    if (on) {
-        QAccessibleEvent event(this, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    } else {
-        QAccessible::State changed;
-        changed.focused = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+    TellFocus(this, on);
 }
 
 QPixmap TTableButton::face() const

@@ -6,6 +6,7 @@
 #include "table/GameEffects.h"
 #include "table/GameWindow.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QStringList>
@@ -201,5 +202,29 @@ private:
     QTimer timer_;
     int steps_ = 0;
 };
+
+// The window under the keyboard cursor as a reader hears it: "Queen of spades / Column 4", the
+// name alone where there is no description, "none" without a cursor.
+inline std::string HeardCursor(const TGameWindow& game)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(game.keyboardCursor());
+    if (!a)
+        return "none";
+    const QString description = a->text(QAccessible::Description);
+    return (a->text(QAccessible::Name)
+            + (description.isEmpty() ? QString() : QStringLiteral(" / ") + description))
+        .toStdString();
+}
+
+// The table's windows a reader would take for the focus.
+inline std::vector<QWidget*> FocusedWindows(const TGameWindow& game)
+{
+    std::vector<QWidget*> focused;
+    for (QWidget* w : game.findChildren<QWidget*>())
+        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            a && a->state().focused)
+            focused.push_back(w);
+    return focused;
+}
 
 } // namespace game_test

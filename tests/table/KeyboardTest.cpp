@@ -109,26 +109,8 @@ protected:
         game_test::Settle(*game);
     }
     // The cursor as a player hears it: the card and its place.
-    std::string cursor() const
-    {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(game->keyboardCursor());
-        if (!a)
-            return "none";
-        const QString description = a->text(QAccessible::Description);
-        return (a->text(QAccessible::Name)
-                + (description.isEmpty() ? QString() : " / " + description))
-            .toStdString();
-    }
-    // The table's windows a reader would take for the focus.
-    std::vector<QWidget*> focusedWindows() const
-    {
-        std::vector<QWidget*> focused;
-        for (QWidget* w : game->findChildren<QWidget*>())
-            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-                a && a->state().focused)
-                focused.push_back(w);
-        return focused;
-    }
+    std::string cursor() const { return game_test::HeardCursor(*game); }
+    std::vector<QWidget*> focusedWindows() const { return game_test::FocusedWindows(*game); }
 
     QWidget client;
     QPointer<TLogGame> game;

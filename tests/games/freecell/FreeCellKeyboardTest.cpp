@@ -68,14 +68,7 @@ protected:
         QTest::keyClick(game.data(), key, mods);
         Settle(*game);
     }
-    std::string cursor() const
-    {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(game->keyboardCursor());
-        if (!a)
-            return "none";
-        return (a->text(QAccessible::Name) + " / " + a->text(QAccessible::Description))
-            .toStdString();
-    }
+    std::string cursor() const { return HeardCursor(*game); }
 
     std::unique_ptr<QWidget> client;
     QPointer<TFreeCell> game;

@@ -97,25 +97,10 @@ protected:
         QTest::keyClick(game.data(), key, mods);
         Settle(*game);
     }
-    std::string cursor() const
-    {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(game->keyboardCursor());
-        if (!a)
-            return "none";
-        return (a->text(QAccessible::Name) + " / " + a->text(QAccessible::Description))
-            .toStdString();
-    }
+    std::string cursor() const { return HeardCursor(*game); }
     // The table's windows a reader would take for the focus: the cursor's alone, also when
     // the card under it has just left for another place.
-    std::vector<QWidget*> focusedWindows() const
-    {
-        std::vector<QWidget*> focused;
-        for (QWidget* w : game->findChildren<QWidget*>())
-            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-                a && a->state().focused)
-                focused.push_back(w);
-        return focused;
-    }
+    std::vector<QWidget*> focusedWindows() const { return FocusedWindows(*game); }
     // Tab until the cursor rests on the window at `spot`.
     void tabTo(CardSpot spot)
     {
