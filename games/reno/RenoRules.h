@@ -5,36 +5,27 @@
 // foundations built up by suit from any Ace. One member function per card callback;
 // everything outside the rules goes through GameEffects.
 
-#include "table/GameEffects.h"
-#include "table/GameRules.h"
-#include "table/RulePieces.h"
+#include "table/ReserveColumns.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
-inline constexpr int RenoColumns = 4;
-inline constexpr int RenoColumnRows = 50; // slot = column * 50 + row
+inline constexpr int RenoColumns = ReserveColumnsTable::Columns;
+inline constexpr int RenoColumnRows = ReserveColumnsTable::ColumnRows; // slot = column * 50 + row
 inline constexpr int RenoReserveSize = 15;
 
 // Everything a Reno position is made of. Tests lay positions with it directly.
-struct RenoTable {
-    TurnPile stock;                 // face down; its last card is the stock top
-    int stockUp = NoCard;           // the stock card turned up, waiting to be played or discarded
-    std::vector<int> waste;         // the discards, bottom first
-    TurnPile reserve;               // face down; its last card is the reserve down
-    int reserveUp = NoCard;
-    std::array<std::vector<int>, RenoColumns> columns; // row 0 first, all face up
-    Foundations foundations;
-    int selection = -1; // a tableau slot, or one of RenoRules' sources
-
-    bool reserveExhausted() const { return reserve.empty() && reserveUp == NoCard; }
+struct RenoTable : ReserveColumnsTable {
+    TurnPile stock;         // face down; its last card is the stock top
+    int stockUp = NoCard;   // the stock card turned up, waiting to be played or discarded
+    std::vector<int> waste; // the discards, bottom first
 
     friend bool operator==(const RenoTable&, const RenoTable&) = default;
 };
 
-class RenoRules {
+class RenoRules : public ReserveColumnsRules<RenoRules, RenoTable> {
 public:
     enum Pile {
         StockPile = 0,
@@ -51,9 +42,8 @@ public:
     static constexpr int StockUpCode = 150;
     static constexpr int WasteCode = 0;
     static constexpr int WastePlaceholderCode = 1998;
-    // Selection sources besides tableau slots: each face-up single card has its own.
-    static constexpr int NoSource = -1;
-    static constexpr int ReserveUpSource = -2;
+    // Selection sources of the stock's side, besides tableau slots and the reserve up: each
+    // face-up single card has its own.
     static constexpr int WasteSource = -3;
     static constexpr int StockUpSource = -4;
     // AutoPlay looks at the columns' last cards, the waste top, the reserve up and the stock
@@ -61,44 +51,28 @@ public:
     static constexpr int AutoPlayGroups = 4;
 
     RenoRules() = default;
-    explicit RenoRules(RenoTable table) : table_(std::move(table)) {}
+    explicit RenoRules(RenoTable table) : ReserveColumnsRules(std::move(table)) {}
 
     // Deals from the end of the deck: one card to each column, fifteen to the reserve (the
     // last of them on top), the remaining 33 to the stock.
     void deal(const std::vector<int>& deck, GameEffects& fx);
     void onCard(int pile, int posCode, int event, GameEffects& fx);
-    int score() const { return table_.foundations.cardCount(); }
-    bool hasSelection() const { return table_.selection != NoSource; }
-    void clearSelection() { table_.selection = NoSource; }
-    int playableCardAt(CardSpot spot) const;
-    bool isSelectedAt(CardSpot spot) const;
-    CardSpot selectedSpot() const;
-    int selectedCard() const;
-    std::optional<CardSpot> foundationTarget() const;
     // Turns up the next stock card and the next reserve card where their places are free,
     // without a snapshot.
     bool autoPlayPrepare(GameEffects& fx);
-    int autoPlayLimit() const { return table_.foundations.autoPlayLimit(); }
     std::optional<CardSpot> autoPlayCandidate(int group, int limit) const;
     std::string dump() const;
 
-    // --- the callbacks ---
+    // --- the callbacks of the stock's side ---
     void clickStock(int posCode, int event, GameEffects& fx);
     void clickStockUp(int posCode, int event, GameEffects& fx);
     void clickWaste(int posCode, int event, GameEffects& fx);
-    void clickReserveDown(int posCode, int event, GameEffects& fx);
-    void clickReserveUp(int posCode, int event, GameEffects& fx);
-    void clickTableau(int slot, int event, GameEffects& fx);
-    void clickFoundation(int foundation, int event, GameEffects& fx);
 
-    const RenoTable& table() const { return table_; }
-    static int lastSlot(const RenoTable& table, int column);
+    // --- the waste and the stock up as selection sources of the shared rules ---
+    int ownSourceAt(int pile) const;
+    int ownCard(int source) const;
+    CardSpot ownSpot(int source) const;
+    void takeOwn(int source);
 
     friend bool operator==(const RenoRules&, const RenoRules&) = default;
-
-private:
-    void moveSelectionToColumn(int column, int event, GameEffects& fx);
-    void removeSelected();
-
-    RenoTable table_;
 };
