@@ -884,13 +884,18 @@ void TGameWindow::moveCursor(int key)
         int along = 0;
         int aside = 0;
         bool level = false;
+        // Level means sharing a quarter of a card at least: piles that only touch at their
+        // edges (a face-down pile's slant reaching the row above) lie one beyond the other.
+        auto shared = [](int a0, int a1, int b0, int b1) {
+            return std::min(a1, b1) - std::max(a0, b0) + 1;
+        };
         if (vertical) {
             along = forward ? r.top() - card.top() : card.bottom() - r.bottom();
-            level = r.left() <= pile.right() && r.right() >= pile.left();
+            level = shared(r.left(), r.right(), pile.left(), pile.right()) >= CardWidth / 4;
             aside = std::abs(r.center().x() - card.center().x());
         } else {
             along = forward ? r.left() - pile.left() : pile.left() - r.left();
-            level = r.top() <= pile.bottom() && r.bottom() >= pile.top();
+            level = shared(r.top(), r.bottom(), pile.top(), pile.bottom()) >= CardHeight / 4;
             const int y = card.center().y();
             aside = std::max({0, r.top() - y, y - r.bottom()});
         }

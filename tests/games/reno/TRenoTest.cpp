@@ -1,4 +1,5 @@
-// The Reno window played with real mouse clicks on its card windows (offscreen).
+// The Reno window played with real mouse clicks on its card windows, and from the keyboard
+// (offscreen).
 
 #include "games/reno/TReno.h"
 
@@ -11,6 +12,7 @@
 #include "tests/table/GameWindowTestKit.h"
 #include "TestSupport.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace game_test;
@@ -175,4 +177,26 @@ TEST_F(RenoWindow, TheDestroyHandlerWritesRenosOwnTourScore)
     delete game;
     EXPECT_EQ(TourScores[GameReno], 1);
     EXPECT_EQ(TourScores[GameCanfield], 0);
+}
+
+// The turned stock card lies level with the waste beside it; the reserve, turned up below,
+// only touches it with the slant of its face-down cards.
+TEST_F(RenoWindow, TheKeysGoFromTheStockCardAcrossToTheWaste)
+{
+    TReno* game = launch(WinnableDeck());
+    ClickCard(*game, R::StockPile, R::StockCode);
+    ClickCard(*game, R::ReserveDownPile, R::ReserveCode);
+    TCardWindow* stockCard = Card(*game, R::StockUpPile, R::StockUpCode);
+    ASSERT_NE(stockCard, nullptr);
+    for (int i = 0; i < 20 && game->keyboardCursor() != stockCard; ++i) {
+        QTest::keyClick(game, Qt::Key_Tab);
+        Settle(*game);
+    }
+    ASSERT_EQ(game->keyboardCursor(), stockCard);
+    QTest::keyClick(game, Qt::Key_Right);
+    Settle(*game);
+    EXPECT_EQ(HeardCursor(*game), "Empty place / Waste");
+    QTest::keyClick(game, Qt::Key_Left);
+    Settle(*game);
+    EXPECT_EQ(game->keyboardCursor(), stockCard);
 }
